@@ -1,0 +1,10 @@
+#pragma once
+
+#include "AppError.h"
+
+// A text that is not the number or date it should be.
+class ConversionError : public AppError
+{
+public:
+    using AppError::AppError;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AppError.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace db {
+
+// A failure of the database client or server: the server's own message text,
+// its first error code (a Firebird gds code) and SQLSTATE.
+class Error : public AppError
+{
+public:
+    explicit Error(const QString &message, long code = 0, const QString &sqlState = {},
+                   std::vector<long> codes = {});
+
+    long code() const { return m_code; }
+    const QString &sqlState() const { return m_sqlState; }
+    // Whether the given gds code occurs anywhere in the error's status vector.
+    bool hasCode(long gdsCode) const;
+
+private:
+    long m_code = 0;
+    QString m_sqlState;
+    std::vector<long> m_codes;
+};
+
+} // namespace db

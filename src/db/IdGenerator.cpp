@@ -1,0 +1,53 @@
+#include "IdGenerator.h"
+
+#include "DbError.h"
+
+#include <ibase.h>
+
+namespace db {
+
+namespace {
+
+bool isConcurrencyConflict(const Error &e)
+{
+    return e.hasCode(isc_update_conflict) || e.hasCode(isc_deadlock) || e.hasCode(isc_lock_conflict)
+        || e.hasCode(isc_lock_timeout);
+}
+
+} // namespace
+
+IdGenerator::IdGenerator(Connection &connection)
+    : m_transaction(connection, TransactionOptions{TransactionOptions::Isolation::Snapshot, false, true, 10}),
+      m_increment(m_transaction, QStringLiteral("UPDATE GENER SET NEXT_ID = NEXT_ID + 1 RETURNING OLD.NEXT_ID"),
+                  Statement::Parameters::None)
+{
+}
+
+int IdGenerator::next()
+{
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (m_transaction.isActive())
+            m_transaction.commit();
+        m_transaction.start();
+        try {
+            m_increment.execute();
+            if (m_increment.affectedRows() != 1 || !m_increment.fetch() || m_increment.value(0).isNull()) {
+                m_transaction.rollback();
+                throw Error(QStringLiteral("Baza danych jest uszkodzona: tabela GENER nie zawiera wiersza\r"
+                                           "z następnym identyfikatorem (NEXT_ID). Nie można dopisać danych."));
+            }
+            const int id = m_increment.value(0).asInt();
+            m_transaction.commit();
+            return id;
+        } catch (const Error &e) {
+            if (m_transaction.isActive())
+                m_transaction.rollback();
+            if (!isConcurrencyConflict(e))
+                throw;
+        }
+    }
+    throw Error(QStringLiteral("Nie udało się pobrać nowego identyfikatora: inni użytkownicy\r"
+                               "bazy danych zajmują licznik identyfikatorów. Należy spróbować ponownie."));
+}
+
+} // namespace db

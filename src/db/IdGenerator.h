@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Statement.h"
+#include "Transaction.h"
+
+namespace db {
+
+class Connection;
+
+// Hands out the keys of every table from the one row of GENER. Each id is
+// committed in a transaction of its own before the caller uses it, so an id is
+// never handed out twice, even to two users at once, and ids have gaps.
+class IdGenerator
+{
+public:
+    explicit IdGenerator(Connection &connection);
+
+    int next();
+    Transaction &transaction() { return m_transaction; }
+
+    // Attempts made when another user increments the row at the same moment.
+    static constexpr int Attempts = 20;
+
+private:
+    Transaction m_transaction;
+    Statement m_increment;
+};
+
+} // namespace db

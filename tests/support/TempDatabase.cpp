@@ -1,0 +1,40 @@
+#include "TempDatabase.h"
+
+#include "DbError.h"
+#include "SchemaScript.h"
+
+#include <QFile>
+#include <QTest>
+
+const QString TempDatabase::User = QStringLiteral("SYSDBA");
+const QString TempDatabase::Password = QStringLiteral("test-haslo");
+
+TempDatabase::TempDatabase(const QString &serverPrefix)
+{
+    if (!m_dir.isValid())
+        qFatal("cannot create a temporary directory");
+    m_path = m_dir.filePath(QStringLiteral("test.fdb"));
+    m_name = serverPrefix + m_path;
+    db::Connection connection;
+    connection.create(m_name, User, Password, db::Connection::CreateOptions{false, 8192});
+    db::SchemaScript::apply(connection);
+    connection.close();
+}
+
+TempDatabase::~TempDatabase()
+{
+    try {
+        db::Connection connection;
+        connection.open(m_name, User, Password);
+        connection.drop();
+    } catch (const db::Error &e) {
+        qWarning("cannot drop the test database %s: %s", qPrintable(m_name), e.what());
+    }
+}
+
+std::unique_ptr<db::Connection> TempDatabase::connect() const
+{
+    auto connection = std::make_unique<db::Connection>();
+    connection->open(m_name, User, Password);
+    return connection;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Connection.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// A throwaway database prepared with the program's schema (forced writes off
+// for speed), in a temporary directory that disappears with the object. With
+// a server given, the database is made through that server instead.
+class TempDatabase
+{
+public:
+    explicit TempDatabase(const QString &serverPrefix = {});
+    ~TempDatabase();
+
+    // The name to connect with: a path, or "host/port:path" through a server.
+    const QString &name() const { return m_name; }
+    const QString &path() const { return m_path; }
+    QString directory() const { return m_dir.path(); }
+
+    // A connection of its own, opened on the database.
+    std::unique_ptr<db::Connection> connect() const;
+
+    static const QString User;
+    static const QString Password;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_name;
+};
