@@ -23,9 +23,7 @@ namespace {
 // mode is cryptic; the user gets what it means.
 Error explained(const Error &e, const QString &database)
 {
-    static const long EngineIncompatible = 335545106L; // isc_..._incompatible engine instance
-    if (e.hasCode(EngineIncompatible)
-        || e.message().contains(QLatin1String("incompatible with current"))) {
+    if (e.hasCode(isc_already_opened)) {
         return Error(QStringLiteral("Baza danych %1 jest otwarta przez inny program, który nie pozwala\r"
                                     "na jednoczesną pracę (np. serwer Firebird lub narzędzie uruchomione\r"
                                     "w trybie wyłączności). Należy zamknąć ten program albo połączyć się\r"

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace db {
@@ -75,6 +76,27 @@ bool writeIfChanged(const QString &path, const QByteArray &content)
         return false;
     out.write(content);
     return out.commit();
+}
+
+// What the common failures mean, in the user's words; the server's own text
+// follows.
+QString explanation(const std::vector<long> &codes)
+{
+    auto has = [&codes](long code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
+    if (has(isc_string_truncation))
+        return QStringLiteral("Wprowadzony tekst jest za długi dla pola w bazie danych.");
+    if (has(isc_unique_key_violation) || has(isc_no_dup))
+        return QStringLiteral("Taki wpis już istnieje w bazie danych.");
+    if (has(isc_foreign_key))
+        return QStringLiteral("Wpis jest powiązany z innymi danymi w bazie danych.");
+    if (has(isc_update_conflict) || has(isc_lock_conflict) || has(isc_deadlock) || has(isc_lock_timeout))
+        return QStringLiteral("Te same dane zmienia w tej chwili inny użytkownik. Należy spróbować ponownie.");
+    if (has(isc_network_error) || has(isc_net_read_err) || has(isc_net_write_err) || has(isc_att_shutdown)
+        || has(isc_shutdown) || has(isc_conn_lost))
+        return QStringLiteral("Połączenie z bazą danych zostało przerwane.");
+    if (has(isc_login))
+        return QStringLiteral("Serwer bazy danych nie przyjął nazwy użytkownika lub hasła.");
+    return QString();
 }
 
 } // namespace
@@ -146,6 +168,9 @@ Error FbClient::toError(Firebird::IStatus *status) const
     }
     char state[6] = {};
     fb_sqlstate(state, reinterpret_cast<const ISC_STATUS *>(vector));
+    const QString hint = explanation(codes);
+    if (!hint.isEmpty())
+        message = hint + QStringLiteral("\r\r") + message;
     return Error(message, codes.empty() ? 0 : codes.front(), QString::fromLatin1(state, 5), codes);
 }
 

@@ -1,0 +1,96 @@
+#include "DatabaseInit.h"
+
+#include "Connection.h"
+#include "DbError.h"
+#include "IdGenerator.h"
+#include "SchemaScript.h"
+#include "SHA1Tools.h"
+#include "Statement.h"
+#include "Transaction.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace db {
+
+const QString DatabaseInit::AdministratorName = QStringLiteral("KIEROWNIKPLUS");
+
+namespace {
+
+QStringList names(Transaction &t, const QString &sql)
+{
+    Statement s(t, sql, Statement::Parameters::None);
+    s.execute();
+    QStringList out;
+    while (s.fetch())
+        out.append(s.value(0).asString().trimmed());
+    return out;
+}
+
+} // namespace
+
+QString DatabaseInit::passwordProblem(const QString &adminPassword)
+{
+    if (adminPassword.trimmed().size() < MinPasswordLength)
+        return QStringLiteral("Hasło administratora musi mieć przynajmniej %1 znaków.").arg(MinPasswordLength);
+    return QString();
+}
+
+DatabaseInit::Report DatabaseInit::create(const QString &database, const QString &user, const QString &password,
+                                          const QString &adminPassword, bool forcedWrites)
+{
+    if (database.trimmed().isEmpty())
+        throw AppError(QStringLiteral("Nie podano nazwy bazy danych."));
+    const QString problem = passwordProblem(adminPassword);
+    if (!problem.isEmpty())
+        throw AppError(problem);
+    if (!Connection::isRemoteName(database)) {
+        const QFileInfo file(database);
+        if (file.exists())
+            throw AppError(QStringLiteral("Baza danych %1 już istnieje.\rIstniejąca baza nie zostanie nadpisana.")
+                               .arg(file.absoluteFilePath()));
+        QDir().mkpath(file.absolutePath());
+    }
+
+    Connection connection;
+    try {
+        connection.create(database, user, password, Connection::CreateOptions{forcedWrites, 8192});
+    } catch (const Error &e) {
+        throw Error(QStringLiteral("Nie udało się utworzyć bazy danych %1:\r%2").arg(database, e.message()), e.code(),
+                    e.sqlState());
+    }
+
+    try {
+        SchemaScript::apply(connection);
+        IdGenerator ids(connection);
+        const int adminId = ids.next();
+        Transaction t(connection);
+        t.start();
+        Statement insert(t, QStringLiteral("INSERT INTO OPERATOR (OPER_ID, NAZWA, HASLO) VALUES (:Id, :Nazwa, :Haslo)"));
+        insert.setParameter(QStringLiteral("Id"), adminId);
+        insert.setParameter(QStringLiteral("Nazwa"), AdministratorName);
+        insert.setParameter(QStringLiteral("Haslo"), SHA1Digest(adminPassword.trimmed()));
+        insert.execute();
+        t.commit();
+
+        Report report;
+        report.database = database;
+        report.administrator = AdministratorName;
+        t.start();
+        report.tables = names(t, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                                "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+        report.indexes = names(t, QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES "
+                                                 "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+        t.commit();
+        connection.close();
+        return report;
+    } catch (const AppError &) {
+        try {
+            connection.drop();
+        } catch (const Error &) {
+        }
+        throw;
+    }
+}
+
+} // namespace db

@@ -1,0 +1,226 @@
+#include "Connection.h"
+#include "DbError.h"
+#include "FbTestServer.h"
+#include "SHA1Tools.h"
+#include "Statement.h"
+#include "Transaction.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using db::Statement;
+using db::Transaction;
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run admin(const QStringList &arguments, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(DYFERON_ADMIN_PATH), arguments);
+    p.closeWriteChannel();
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("timed out");
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+}
+
+QStringList column(db::Connection &c, const QString &sql)
+{
+    Transaction t(c, db::TransactionOptions::readOnlySnapshot());
+    t.start();
+    Statement s(t, sql, Statement::Parameters::None);
+    s.execute();
+    QStringList out;
+    while (s.fetch())
+        out.append(s.value(0).asString().trimmed());
+    t.commit();
+    return out;
+}
+
+} // namespace
+
+class TestAdmin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initDbMakesUsableDatabase();
+    void existingDatabaseRefusedUntouched();
+    void badAdministratorPasswordRefused_data();
+    void badAdministratorPasswordRefused();
+    void twoProcessesShareEmbeddedDatabase();
+    void incompatibleEngineGetsClearMessage();
+    void initDbThroughServer();
+};
+
+void TestAdmin::initDbMakesUsableDatabase()
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("nowa/dyferon.fdb"));
+    const QString pw = writeFile(dir, QStringLiteral("pw"), "  tajne12  \n");
+    const Run r = admin({QStringLiteral("init-db"), QStringLiteral("--database"), database,
+                         QStringLiteral("--admin-password-file"), pw});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(r.out.contains(QStringLiteral("Utworzono bazę danych: ") + database));
+    QVERIFY(r.out.contains(QStringLiteral("Administrator: KIEROWNIKPLUS")));
+
+    db::Connection c;
+    c.open(database, QStringLiteral("SYSDBA"), QString());
+    QCOMPARE(column(c, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                                      "ORDER BY 1")),
+             (QStringList{"FIRMY", "GENER", "KONTO", "KURSY", "OPERATOR", "RACH_WAL", "ROZLICZ", "RR", "SP", "TMP_KONTO",
+                          "TMP_TRANS", "TRANS", "WCZYTANE"}));
+    for (const char *index : {"PK_FIRMY", "FIRMY_NAZWA", "FK_RACH_WAL", "TMP_TRANS_DATA_A", "TMP_KONTO_DATA_TRANS"})
+        QCOMPARE(column(c, QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = '%1'")
+                               .arg(QLatin1String(index))),
+                 QStringList{"1"});
+    QCOMPARE(column(c, QStringLiteral("SELECT COUNT(*) FROM GENER")), QStringList{"1"});
+    // The password is trimmed, as the login trims what the user types.
+    QCOMPARE(column(c, QStringLiteral("SELECT NAZWA || ' ' || HASLO FROM OPERATOR")),
+             QStringList{QStringLiteral("KIEROWNIKPLUS ") + SHA1Digest(QStringLiteral("tajne12"))});
+    QCOMPARE(SHA1Digest(QStringLiteral("tajne12")), QStringLiteral("5BDEE794B57106D3ACB59D0313CAC4A5445595BC"));
+    // The administrator's id came from the generator.
+    QCOMPARE(column(c, QStringLiteral("SELECT (SELECT NEXT_ID FROM GENER) - OPER_ID FROM OPERATOR")), QStringList{"1"});
+    // Forced writes stay on for real data.
+    QCOMPARE(column(c, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringList{"1"});
+}
+
+void TestAdmin::existingDatabaseRefusedUntouched()
+{
+    QTemporaryDir dir;
+    const QByteArray content = "to nie jest baza, ale nie wolno jej zniszczyć";
+    const QString database = writeFile(dir, QStringLiteral("istniejaca.fdb"), content);
+    const QString pw = writeFile(dir, QStringLiteral("pw"), "tajne12\n");
+    const Run r = admin({QStringLiteral("init-db"), QStringLiteral("--database"), database,
+                         QStringLiteral("--admin-password-file"), pw});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("już istnieje")), qPrintable(r.err));
+    QFile f(database);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), content);
+}
+
+void TestAdmin::badAdministratorPasswordRefused_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("five characters") << QByteArray("abcde\n") << QStringLiteral("przynajmniej 6 znaków");
+    QTest::newRow("six with blanks around") << QByteArray("  abcd  \n") << QStringLiteral("przynajmniej 6 znaków");
+    QTest::newRow("missing file") << QByteArray() << QStringLiteral("Nie można odczytać pliku");
+}
+
+void TestAdmin::badAdministratorPasswordRefused()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("d.fdb"));
+    const QString pw = password.isEmpty() ? dir.filePath(QStringLiteral("brak")) : writeFile(dir, QStringLiteral("pw"), password);
+    const Run r = admin({QStringLiteral("init-db"), QStringLiteral("--database"), database,
+                         QStringLiteral("--admin-password-file"), pw});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists(database));
+}
+
+void TestAdmin::twoProcessesShareEmbeddedDatabase()
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("d.fdb"));
+    QCOMPARE(admin({QStringLiteral("init-db"), QStringLiteral("--database"), database, QStringLiteral("--admin-password-file"),
+                    writeFile(dir, QStringLiteral("pw"), "tajne12")})
+                 .code,
+             0);
+    // This process works in the database while another one opens it too.
+    db::Connection c;
+    c.open(database, QStringLiteral("SYSDBA"), QString());
+    Transaction t(c);
+    t.start();
+    Statement(t, QStringLiteral("INSERT INTO FIRMY (FIRMA_ID, NAZWA, DOST_COFNIJ) VALUES (100, 'Łąka', 'N')")).execute();
+    t.commit();
+    const Run r = admin({QStringLiteral("info"), QStringLiteral("--database"), database});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY2(r.out.contains(QStringLiteral("Firmy: 1")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("Użytkownicy: 1")));
+    // And both go on working.
+    QCOMPARE(column(c, QStringLiteral("SELECT NAZWA FROM FIRMY")), QStringList{QStringLiteral("Łąka")});
+}
+
+void TestAdmin::incompatibleEngineGetsClearMessage()
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("d.fdb"));
+    QCOMPARE(admin({QStringLiteral("init-db"), QStringLiteral("--database"), database, QStringLiteral("--admin-password-file"),
+                    writeFile(dir, QStringLiteral("pw"), "tajne12")})
+                 .code,
+             0);
+    db::Connection c;
+    c.open(database, QStringLiteral("SYSDBA"), QString());
+    // A process running the engine in its default exclusive mode.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD"), QStringLiteral(DYFERON_FIREBIRD_ROOT));
+    QElapsedTimer timer;
+    timer.start();
+    const Run r = admin({QStringLiteral("info"), QStringLiteral("--database"), database}, env);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("jest otwarta przez inny program")), qPrintable(r.err));
+    QVERIFY(timer.elapsed() < 30000);
+    // Nothing was damaged: this connection goes on.
+    QCOMPARE(column(c, QStringLiteral("SELECT COUNT(*) FROM OPERATOR")), QStringList{"1"});
+}
+
+void TestAdmin::initDbThroughServer()
+{
+    FbTestServer server;
+    QVERIFY2(server.isRunning(), qPrintable(server.error()));
+    QTemporaryDir dir;
+    const QString database = server.prefix() + dir.filePath(QStringLiteral("serwer.fdb"));
+    const QString dbPassword = writeFile(dir, QStringLiteral("dbpw"), FbTestServer::password().toUtf8());
+    const QString pw = writeFile(dir, QStringLiteral("pw"), "tajne12");
+    const QStringList args = {QStringLiteral("init-db"), QStringLiteral("--database"), database,
+                              QStringLiteral("--admin-password-file"), pw, QStringLiteral("--password-file"), dbPassword};
+    Run r = admin(args);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    r = admin({QStringLiteral("info"), QStringLiteral("--database"), database, QStringLiteral("--password-file"), dbPassword});
+    QVERIFY2(r.code == 0 && r.out.contains(QStringLiteral("Użytkownicy: 1")), qPrintable(r.err));
+    // A second init of the same name fails on the server; the database stays.
+    r = admin(args);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("Nie udało się utworzyć bazy danych")), qPrintable(r.err));
+    r = admin({QStringLiteral("info"), QStringLiteral("--database"), database, QStringLiteral("--password-file"), dbPassword});
+    QVERIFY2(r.code == 0 && r.out.contains(QStringLiteral("Użytkownicy: 1")), qPrintable(r.err));
+    // A wrong server password is a clear refusal.
+    r = admin({QStringLiteral("info"), QStringLiteral("--database"), database});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("nie przyjął nazwy użytkownika lub hasła")), qPrintable(r.err));
+}
+
+QTEST_GUILESS_MAIN(TestAdmin)
+#include "tst_admin.moc"

@@ -1,0 +1,185 @@
+#include "AdminTool.h"
+
+#include "Connection.h"
+#include "DatabaseInit.h"
+#include "DbError.h"
+#include "Statement.h"
+#include "TerminalPrompt.h"
+#include "Transaction.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+namespace {
+
+const QString DefaultUser = QStringLiteral("SYSDBA");
+const QString DefaultPassword = QStringLiteral("plonderig");
+
+QCommandLineOption databaseOption()
+{
+    return {QStringLiteral("database"), QStringLiteral("Nazwa bazy: ścieżka pliku albo host:ścieżka."),
+            QStringLiteral("NAZWA")};
+}
+
+QCommandLineOption userOption()
+{
+    return {QStringLiteral("user"), QStringLiteral("Użytkownik serwera Firebird (domyślnie SYSDBA)."),
+            QStringLiteral("NAZWA"), DefaultUser};
+}
+
+QCommandLineOption passwordFileOption()
+{
+    return {QStringLiteral("password-file"),
+            QStringLiteral("Plik z hasłem użytkownika serwera Firebird (albo zmienna DYFERON_DB_PASSWORD)."),
+            QStringLiteral("PLIK")};
+}
+
+// The first line of a file, without its line end; false when unreadable.
+bool firstLine(const QString &path, QString *line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readLine());
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    *line = text;
+    return true;
+}
+
+} // namespace
+
+AdminTool::AdminTool() : m_out(stdout), m_err(stderr)
+{
+    m_out.setEncoding(QStringConverter::Utf8);
+    m_err.setEncoding(QStringConverter::Utf8);
+}
+
+int AdminTool::run(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return usage(2);
+    const QString command = arguments.first();
+    const QStringList rest = QStringList{QStringLiteral("dyferon-admin ") + command} + arguments.mid(1);
+    if (command == QLatin1String("init-db"))
+        return initDb(rest);
+    if (command == QLatin1String("info"))
+        return info(rest);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
+        return usage(0);
+    m_err << "Nieznane polecenie: " << command << "\n";
+    return usage(2);
+}
+
+int AdminTool::usage(int code)
+{
+    QTextStream &s = code == 0 ? m_out : m_err;
+    s << "Użycie:\n"
+         "  dyferon-admin init-db --database NAZWA [--admin-password-file PLIK] [--user NAZWA] [--password-file PLIK]\n"
+         "      tworzy nową bazę danych z administratorem KIEROWNIKPLUS; hasło administratora\n"
+         "      z pliku, ze zmiennej DYFERON_ADMIN_PASSWORD albo podane w terminalu\n"
+         "  dyferon-admin info --database NAZWA [--user NAZWA] [--password-file PLIK]\n"
+         "      pokazuje, co zawiera baza danych\n";
+    s.flush();
+    return code;
+}
+
+int AdminTool::fail(const QString &message)
+{
+    QString text = message;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_err << "Błąd: " << text << "\n";
+    m_err.flush();
+    return 1;
+}
+
+int AdminTool::initDb(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption database = databaseOption();
+    const QCommandLineOption adminFile(QStringLiteral("admin-password-file"),
+                                       QStringLiteral("Plik z hasłem administratora (pierwszy wiersz)."),
+                                       QStringLiteral("PLIK"));
+    const QCommandLineOption user = userOption();
+    const QCommandLineOption passwordFile = passwordFileOption();
+    parser.addOptions({database, adminFile, user, passwordFile});
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (!parser.isSet(database))
+        return fail(QStringLiteral("Należy podać nazwę bazy: --database NAZWA."));
+
+    QString password = qEnvironmentVariable("DYFERON_DB_PASSWORD", DefaultPassword);
+    if (parser.isSet(passwordFile) && !firstLine(parser.value(passwordFile), &password))
+        return fail(QStringLiteral("Nie można odczytać pliku %1.").arg(parser.value(passwordFile)));
+
+    QString adminPassword;
+    if (parser.isSet(adminFile)) {
+        if (!firstLine(parser.value(adminFile), &adminPassword))
+            return fail(QStringLiteral("Nie można odczytać pliku %1.").arg(parser.value(adminFile)));
+    } else if (qEnvironmentVariableIsSet("DYFERON_ADMIN_PASSWORD")) {
+        adminPassword = qEnvironmentVariable("DYFERON_ADMIN_PASSWORD");
+    } else {
+        adminPassword = TerminalPrompt::readSecret(
+            QStringLiteral("Hasło administratora %1 (co najmniej %2 znaków): ")
+                .arg(db::DatabaseInit::AdministratorName)
+                .arg(db::DatabaseInit::MinPasswordLength));
+        if (TerminalPrompt::isInteractive() && db::DatabaseInit::passwordProblem(adminPassword).isEmpty()
+            && TerminalPrompt::readSecret(QStringLiteral("Powtórz hasło: ")) != adminPassword)
+            return fail(QStringLiteral("Hasło wprowadzone powtórnie różni się od wprowadzonego hasła."));
+    }
+
+    try {
+        const db::DatabaseInit::Report report =
+            db::DatabaseInit::create(parser.value(database), parser.value(user), password, adminPassword);
+        m_out << "Utworzono bazę danych: " << report.database << "\n"
+              << "Tabele (" << report.tables.size() << "): " << report.tables.join(QStringLiteral(", ")) << "\n"
+              << "Indeksy (" << report.indexes.size() << "): " << report.indexes.join(QStringLiteral(", ")) << "\n"
+              << "Licznik identyfikatorów GENER: jeden wiersz\n"
+              << "Administrator: " << report.administrator << "\n";
+        m_out.flush();
+        return 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+int AdminTool::info(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption database = databaseOption();
+    const QCommandLineOption user = userOption();
+    const QCommandLineOption passwordFile = passwordFileOption();
+    parser.addOptions({database, user, passwordFile});
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (!parser.isSet(database))
+        return fail(QStringLiteral("Należy podać nazwę bazy: --database NAZWA."));
+    QString password = qEnvironmentVariable("DYFERON_DB_PASSWORD", DefaultPassword);
+    if (parser.isSet(passwordFile) && !firstLine(parser.value(passwordFile), &password))
+        return fail(QStringLiteral("Nie można odczytać pliku %1.").arg(parser.value(passwordFile)));
+
+    try {
+        db::Connection connection;
+        connection.open(parser.value(database), parser.value(user), password);
+        db::Transaction t(connection, db::TransactionOptions::readOnlySnapshot());
+        t.start();
+        db::Statement s(t, QStringLiteral("SELECT (SELECT COUNT(*) FROM FIRMY), (SELECT COUNT(*) FROM OPERATOR), "
+                                          "(SELECT COUNT(*) FROM KURSY), (SELECT MAX(DATA_PUBL) FROM WCZYTANE) "
+                                          "FROM RDB$DATABASE"));
+        s.execute();
+        s.fetch();
+        const QDate last = s.value(3).asDate().toQDate();
+        m_out << "Baza danych: " << parser.value(database) << "\n"
+              << "Firmy: " << s.value(0).asInt() << "\n"
+              << "Użytkownicy: " << s.value(1).asInt() << "\n"
+              << "Kursy walut: " << s.value(2).asInt() << "\n"
+              << "Ostatnia tabela kursów: "
+              << (last.isValid() ? last.toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("-")) << "\n";
+        m_out.flush();
+        t.commit();
+        connection.close();
+        return 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}

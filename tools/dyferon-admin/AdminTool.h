@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// The subcommands of dyferon-admin. Each returns the process's exit code;
+// what it made goes to standard output, failures to standard error.
+class AdminTool
+{
+public:
+    AdminTool();
+    int run(const QStringList &arguments);
+
+private:
+    int initDb(const QStringList &arguments);
+    int info(const QStringList &arguments);
+    int usage(int code);
+    int fail(const QString &message);
+
+    QTextStream m_out;
+    QTextStream m_err;
+};
