@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DatabaseInit.h"
+#include "Daty.h"
 #include "DbError.h"
 #include "Statement.h"
 #include "TerminalPrompt.h"
@@ -168,13 +169,13 @@ int AdminTool::info(const QStringList &arguments)
                                           "FROM RDB$DATABASE"));
         s.execute();
         s.fetch();
-        const QDate last = s.value(3).asDate().toQDate();
+        const QString last = DataNaStr(s.value(3).asDate());
         m_out << "Baza danych: " << parser.value(database) << "\n"
               << "Firmy: " << s.value(0).asInt() << "\n"
               << "Użytkownicy: " << s.value(1).asInt() << "\n"
               << "Kursy walut: " << s.value(2).asInt() << "\n"
               << "Ostatnia tabela kursów: "
-              << (last.isValid() ? last.toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("-")) << "\n";
+              << (last.isEmpty() ? QStringLiteral("-") : last) << "\n";
         m_out.flush();
         t.commit();
         connection.close();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "MessageSink.h"
+
+// Messages of a command-line tool: printed on standard error; a question is
+// answered with its default answer, since nobody is there to choose.
+class ConsoleMessages : public MessageSink
+{
+public:
+    bool show(MessageKind kind, const QString &text) override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <QString>
+
+// Rounding of Value to Precision decimals, halves away from zero with the bias
+// 0.5000001, in extended precision (the system's one rounding routine).
+long double Zaokr(long double Value, int Precision);
+
+// The PLN value of a foreign amount: kwota × kurs rounded to whole grosze,
+// halves away from zero. Computed exactly; equal to Zaokr of the extended
+// product for every realistic amount and rate.
+Currency KwotaPLN(Currency kwota, Currency kurs);
+
+// The same computed literally as Zaokr of the product in extended precision;
+// kept to prove the exact computation against it.
+Currency KwotaPLNExtended(Currency kwota, Currency kurs);
+
+// Polish amount text whatever the machine's locale: "-", digits grouped by
+// three with a no-break space, a decimal comma, 2 (FormatWAL) or 4
+// (FormatKurs) decimals; more decimals round half away from zero.
+QString FormatWAL(Currency v);
+QString FormatKurs(Currency v);
+// Grouped digits with the given number of decimals (0 to 4).
+QString FormatKwota(Currency v, int decimals);
+
+// A decimal text to Currency: an optional sign, digits and one decimal
+// separator (a comma, or the decimal separator of the current locale); more
+// than four decimals round to four. Anything else raises ConversionError.
+Currency TextNaCurr(const QString &s);

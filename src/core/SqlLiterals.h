@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Currency.h"
+#include "Date.h"
+
+#include <QString>
+
+// Values written into composed statements, which the undo log stores and
+// replays later: every literal has one form, byte for byte.
+
+// 'text' with every quote inside doubled.
+QString sqlStr(const QString &s);
+// 'yyyy-mm-dd'; empty text for no date (the caller writes NULL or leaves the column out).
+QString sqlDate(Date d);
+// The shortest plain decimal with a point: 1000, 4.5, -0.25; whatever the locale.
+QString sqlCurr(Currency v);
+// 'T' for exactly "T", else 'N'.
+QString sqlBool(const QString &s);
+// INSERT INTO Tab(sP) VALUES(sV);
+QString sqlInsert(const QString &Tab, const QString &sP, const QString &sV);

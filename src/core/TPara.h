@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Currency.h"
+
+// A net and a VAT amount, as the settlement sums return them.
+struct TPara
+{
+    Currency Netto;
+    Currency Vat;
+
+    bool operator==(const TPara &) const = default;
+};

@@ -1,0 +1,59 @@
+#include "UserSettings.h"
+
+#include "AppError.h"
+#include "SettingsValues.h"
+
+#include <QSettings>
+
+namespace {
+
+QSettings dyferonSettings()
+{
+    return QSettings(QStringLiteral("Welmora"), QStringLiteral("Dyferon"));
+}
+
+QString gridGroup(const QString &gridName)
+{
+    return QStringLiteral("Grid/") + gridName;
+}
+
+} // namespace
+
+QString NazwaKol(int Nr)
+{
+    return QStringLiteral("Kol") + QString::number(Nr);
+}
+
+void SaveGridColWidths(const QString &gridName, const QList<int> &widths)
+{
+    QSettings s = dyferonSettings();
+    s.beginGroup(gridGroup(gridName));
+    for (int i = 0; i < widths.size(); ++i)
+        SettingsValues::writeIfChanged(s, NazwaKol(i), widths.at(i));
+}
+
+QList<int> LoadGridColWidths(const QString &gridName, const QList<int> &widths)
+{
+    QSettings s = dyferonSettings();
+    s.beginGroup(gridGroup(gridName));
+    QList<int> out = widths;
+    for (int i = 0; i < out.size(); ++i) {
+        if (const auto stored = SettingsValues::readInt(s, NazwaKol(i)))
+            out[i] = std::max(5, *stored);
+    }
+    return out;
+}
+
+void SaveCurrentFirmId(int Firma_Id)
+{
+    QSettings s = dyferonSettings();
+    SettingsValues::writeIfChanged(s, QStringLiteral("Firma_Id"), Firma_Id);
+}
+
+int GetCurrentFirmId()
+{
+    QSettings s = dyferonSettings();
+    if (s.allKeys().isEmpty())
+        return 0;
+    return SettingsValues::readInt(s, QStringLiteral("Firma_Id")).value_or(-1);
+}

@@ -1,0 +1,26 @@
+#include "DyferonApplication.h"
+
+#include "AppError.h"
+#include "Komunikaty.h"
+
+#include <exception>
+
+DyferonApplication::DyferonApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Welmora"));
+    setApplicationName(QStringLiteral("Dyferon"));
+}
+
+bool DyferonApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const AppError &e) {
+        Blad(e.message());
+    } catch (const std::exception &e) {
+        Blad(QString::fromUtf8(e.what()));
+    } catch (...) {
+        Blad(QStringLiteral("Wystąpił nieznany błąd."));
+    }
+    return false;
+}

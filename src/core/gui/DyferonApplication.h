@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object of the windowed program. Its general error handler:
+// an error that escapes an event handler is shown in an error box with its own
+// text, and the program goes on with the window it came from.
+class DyferonApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    DyferonApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};

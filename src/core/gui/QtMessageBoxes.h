@@ -1,0 +1,11 @@
+#pragma once
+
+#include "MessageSink.h"
+
+// The message dialogs of the windowed program: application-modal message
+// boxes with the caption, icon, buttons and default answer of each kind.
+class QtMessageBoxes : public MessageSink
+{
+public:
+    bool show(MessageKind kind, const QString &text) override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "MessageSink.h"
+
+#include <QList>
+#include <QString>
+
+// Records every message instead of showing it and answers questions from a
+// queue of answers (a question with none queued gets its default answer and
+// is marked unexpected). Installs itself while it lives.
+class RecordingMessages : public MessageSink
+{
+public:
+    struct Message
+    {
+        MessageKind kind;
+        QString text;
+        bool answer;
+    };
+
+    RecordingMessages();
+    ~RecordingMessages() override;
+
+    bool show(MessageKind kind, const QString &text) override;
+
+    void answerNext(bool yes) { m_answers.append(yes); }
+    const QList<Message> &messages() const { return m_messages; }
+    QStringList texts() const;
+    // "Uwaga: text" lines, for readable comparisons.
+    QStringList lines() const;
+    bool hadUnexpectedQuestion() const { return m_unexpected; }
+    void clear();
+
+private:
+    QList<Message> m_messages;
+    QList<bool> m_answers;
+    bool m_unexpected = false;
+};
