@@ -77,7 +77,7 @@ Currency KwotaPLNExtended(Currency kwota, Currency kurs)
     return Currency::fromRaw(static_cast<qint64>(std::llroundl(Zaokr(product, 2) * 10000.0L)));
 }
 
-QString FormatKwota(Currency v, int decimals)
+QString FormatKwota(Currency v, int decimals, bool grouped)
 {
     qint64 step = 1;
     for (int i = decimals; i < 4; ++i)
@@ -90,7 +90,7 @@ QString FormatKwota(Currency v, int decimals)
     const auto whole = static_cast<quint64>(m / static_cast<UInt128>(scale));
     const auto fraction = static_cast<quint64>(m % static_cast<UInt128>(scale));
     QString text = units < 0 ? QStringLiteral("-") : QString();
-    text += groupedDigits(whole);
+    text += grouped ? groupedDigits(whole) : QString::number(whole);
     if (decimals > 0)
         text += QLatin1Char(',') + QString::number(fraction).rightJustified(decimals, QLatin1Char('0'));
     return text;

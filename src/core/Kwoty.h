@@ -22,8 +22,9 @@ Currency KwotaPLNExtended(Currency kwota, Currency kurs);
 // (FormatKurs) decimals; more decimals round half away from zero.
 QString FormatWAL(Currency v);
 QString FormatKurs(Currency v);
-// Grouped digits with the given number of decimals (0 to 4).
-QString FormatKwota(Currency v, int decimals);
+// Digits (grouped by three unless told otherwise) with the given number of
+// decimals (0 to 4), the Polish way.
+QString FormatKwota(Currency v, int decimals, bool grouped = true);
 
 // A decimal text to Currency: an optional sign, digits and one decimal
 // separator (a comma, or the decimal separator of the current locale); more
