@@ -1,30 +1,19 @@
-#include "Connection.h"
-#include "DbError.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
-#include <QTextStream>
+#include "AppIcon.h"
+#include "DyferonApplication.h"
+#include "DyferonProgram.h"
+#include "QtMessageBoxes.h"
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Dyferon.ini"));
-    if (!QFileInfo::exists(ini)) {
-        out << "Brak pliku konfiguracyjnego: " << ini << "\n";
+    DyferonApplication app(argc, argv);
+    QApplication::setWindowIcon(AppIcon::icon());
+    QtMessageBoxes boxes;
+    MessageSink::install(&boxes);
+
+    DyferonProgram program;
+    if (!program.Start())
         return 1;
-    }
-    const QString database = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Baza/Plik")).toString();
-    try {
-        db::Connection connection;
-        connection.open(database, QStringLiteral("SYSDBA"), QStringLiteral("plonderig"));
-        out << "Połączono z bazą danych: " << database << "\n";
-        connection.close();
-    } catch (const AppError &e) {
-        out << "Nie udało się połączyć z bazą: " << database << "\n" << e.message() << "\n";
-        return 1;
-    }
-    return 0;
+    if (!program.Zaloguj())
+        return 0;
+    return app.exec();
 }

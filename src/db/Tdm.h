@@ -93,6 +93,10 @@ public:
     // The latest day before d on which an imported table was published, 0 when none.
     Date DataPop(Date d);
 
+    // The first column of the first row of a composed read in trRead (NULL
+    // when there is no row), by the read-helper pattern.
+    db::Value readScalar(const QStringList &lines);
+
     // The document row for TTransakcja::Wczytaj.
     std::optional<TTransakcja::Wiersz> WczytajWiersz(int transId) override;
 
@@ -130,8 +134,6 @@ private:
     void createFirstCompany();
     TPara settledSums(db::Statement &query);
     std::optional<TPara> documentAmounts(int TransId);
-    // The first column of the first row of a composed read in trRead (NULL when no row).
-    db::Value readScalar(const QStringList &lines);
 
     db::IdGenerator m_gener;
 };

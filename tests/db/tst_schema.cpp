@@ -27,6 +27,7 @@ private slots:
     void workTablesAreConnectionPrivate_data();
     void workTablesAreConnectionPrivate();
     void deletingCompanyDeletesItsData();
+    void rowOfCompanyNewerThanSnapshot();
     void entryDateDefaultsToToday_data();
     void entryDateDefaultsToToday();
     void companyNamesInPolishOrder();
@@ -174,7 +175,7 @@ void TestSchema::namedIndexes_data()
     QTest::newRow("WCZYTANE_PLIK_XML") << "WCZYTANE" << "PLIK_XML" << true;
     QTest::newRow("TRANS_FIRMA_OPER_DATA") << "TRANS" << "FIRMA_ID,KOD_OPER,DATA_TRANS" << false;
     QTest::newRow("ROZLICZ_TRANS_ID") << "ROZLICZ" << "TRANS_ID" << false;
-    QTest::newRow("FK_ROZLICZ_FIRMY") << "ROZLICZ" << "FIRMA_ID" << false;
+    QTest::newRow("ROZLICZ_FIRMA") << "ROZLICZ" << "FIRMA_ID" << false;
 }
 
 void TestSchema::namedIndexes()
@@ -260,6 +261,18 @@ void TestSchema::deletingCompanyDeletesItsData()
         QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FIRMA_ID = 1").arg(t)), QStringList{"0"});
         QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FIRMA_ID = 2").arg(t)), QStringList{"1"});
     }
+}
+
+// A snapshot transaction that began before a company existed can still store
+// the company's rows (the currency accounts of a new company are added so).
+void TestSchema::rowOfCompanyNewerThanSnapshot()
+{
+    Transaction older(*m_conn);
+    older.start();
+    exec(QStringLiteral("INSERT INTO FIRMY (FIRMA_ID, NAZWA, DOST_COFNIJ) VALUES (7, 'Nowa', 'N')"));
+    Statement(older, QStringLiteral("INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (7, 'EUR')")).execute();
+    older.commit();
+    QCOMPARE(column(QStringLiteral("SELECT KOD_WAL FROM RACH_WAL WHERE FIRMA_ID = 7")), QStringList{"EUR"});
 }
 
 void TestSchema::entryDateDefaultsToToday_data()

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Waluta.h"
+
+#include <QList>
+#include <QString>
+
+class Tdm;
+
+// Companies: saving a company with its currency accounts, deleting one, the
+// company of the start-up and keeping the current company up to date.
+class FirmyLogika
+{
+public:
+    struct Wynik
+    {
+        QString ostrzezenie;  // the warning of a failed check, empty when saved
+        bool zmodyfikowano = false;
+        int nowaFirmaId = 0;
+    };
+
+    struct Przyciski
+    {
+        bool dopisz = false;
+        bool popraw = false;
+        bool usun = false;
+    };
+
+    static constexpr int MaxNazwa = 80;
+
+    explicit FirmyLogika(Tdm &dm);
+
+    // Whether another company has the name, compared without surrounding
+    // blanks and letter case.
+    bool JestFirma(const QString &nazwa);
+    bool JestFirmaEdyc(const QString &nazwa, int firmaId);
+
+    // The currencies (in TWaluta order) the company has accounts in.
+    QList<bool> WalutyFirmy(int firmaId);
+
+    // The company dialog's "&Zapisz": a new company when firmaId is 0.
+    Wynik Zapisz(int firmaId, const QString &nazwaPola, const QList<bool> &waluty);
+
+    // The state of the company list's buttons.
+    Przyciski UstawPrzyciski();
+    // Deletes the company of the list's current row (the database removes
+    // its data) and reopens the list on the neighbouring row. False when the
+    // deletion failed: the list is as it was.
+    bool UsunBiezacaZListy();
+
+    // The company of the start-up: the one stored at the last exit when it
+    // still exists, else the first by name.
+    void Inicjuj(int zapamietanaFirmaId);
+    // After the company list: the current company renamed or deleted.
+    // True when the company changed (the window shows it again).
+    bool AktualizujBiezaca();
+    // The company chosen by the user becomes the current one.
+    void UstawBiezaca(int firmaId, const QString &nazwa);
+
+private:
+    void dodajRachunek(int firmaId, const QString &kod);
+    void usunRachunek(int firmaId, const QString &kod);
+    int wierszRachunku(int firmaId, const QString &kod);
+
+    Tdm &m_dm;
+};

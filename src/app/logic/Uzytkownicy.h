@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Dataset.h"
+#include "Transaction.h"
+
+#include <QString>
+
+class Tdm;
+
+// The users list and the user dialog's save, on a transaction of the list's
+// own (the administrator adds users here).
+class Uzytkownicy
+{
+public:
+    struct Przyciski
+    {
+        bool dopisz = false;
+        bool popraw = false;
+        bool usun = false;
+    };
+
+    explicit Uzytkownicy(Tdm &dm);
+
+    // Restarts the list's transaction and opens OPERATOR; false on any error.
+    bool OtworzOperator();
+    // Commits the list's transaction when it is open.
+    void Zamknij();
+    Dataset &Tabela() { return m_tabela; }
+
+    // Only the administrator's row can be corrected or deleted, and a sole
+    // user cannot be deleted.
+    Przyciski UpdateBtns(int wybranyWiersz);
+    // The number of users, 0 when it cannot be read.
+    int LiczbaOper();
+
+    // Deletes the row and commits, keeping the list open.
+    void Usun(int wiersz);
+
+    // The user dialog's "&Zapisz": the checks in order; the warning of the
+    // first that fails (nothing stored), or an empty text once the user is
+    // stored and committed. A new user when wiersz is -1.
+    QString Zapisz(int wiersz, const QString &nazwa, const QString &haslo, const QString &hasloPowtorne);
+
+    static constexpr int MinHaslo = 6;
+
+private:
+    Tdm &m_dm;
+    db::Transaction m_transakcja;
+    Dataset m_tabela;
+};

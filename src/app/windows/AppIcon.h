@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon, drawn at the sizes the desktop asks for.
+class AppIcon
+{
+public:
+    static QIcon icon();
+    static QPixmap pixmap(int size);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class TMainFrm;
+class TOkna;
+class Tdm;
+
+// The program in the order it starts: the main window (hidden), the data
+// module, every other window, then the login; the main window shows only
+// after a successful login.
+class DyferonProgram
+{
+public:
+    DyferonProgram();
+    ~DyferonProgram();
+
+    // Creates the main window, the data module and the windows. False when
+    // the configuration or the connection failed (the error was shown).
+    bool Start();
+    bool Start(const QString &configDirectory);
+    // The login; true when a user was admitted and the main window shows.
+    bool Zaloguj();
+
+    TMainFrm &MainFrm() { return *m_main; }
+    Tdm &dm() { return *m_dm; }
+    TOkna &Okna() { return *m_okna; }
+
+private:
+    std::unique_ptr<TMainFrm> m_main;
+    std::unique_ptr<Tdm> m_dm;
+    std::unique_ptr<TOkna> m_okna;
+};

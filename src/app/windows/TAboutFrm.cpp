@@ -1,0 +1,53 @@
+#include "TAboutFrm.h"
+
+#include "AppIcon.h"
+#include "DialogStyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TAboutFrm::TAboutFrm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutFrm"));
+    setWindowTitle(QStringLiteral("O programie..."));
+    auto *ikona = new QLabel(this);
+    ikona->setPixmap(AppIcon::pixmap(64));
+    ikona->setAlignment(Qt::AlignTop);
+    lblWersja = new QLabel(this);
+    QFont bold = lblWersja->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    lblWersja->setFont(bold);
+    auto *opis = new QLabel(QStringLiteral("Rozliczanie różnic kursowych\nw walutach obcych według kursów NBP"), this);
+    auto *producent = new QLabel(QStringLiteral("Producent: Welmora"), this);
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(lblWersja);
+    texts->addSpacing(8);
+    texts->addWidget(opis);
+    texts->addSpacing(8);
+    texts->addWidget(producent);
+    auto *top = new QHBoxLayout;
+    top->addWidget(ikona);
+    top->addSpacing(12);
+    top->addLayout(texts);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(12);
+    layout->addLayout(buttons);
+    DialogStyle::fixedDialog(this);
+}
+
+void TAboutFrm::Execute()
+{
+    lblWersja->setText(QStringLiteral("Dyferon\n") + QStringLiteral("Wersja z dnia ") + QStringLiteral("07.03.2024 r."));
+    exec();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// "O programie...": the program's name, version date and maker.
+class TAboutFrm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutFrm(QWidget *parent = nullptr);
+
+    void Execute();
+
+    QLabel *lblWersja;
+};

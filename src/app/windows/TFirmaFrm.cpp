@@ -1,0 +1,94 @@
+#include "TFirmaFrm.h"
+
+#include "DialogStyle.h"
+#include "FirmyLogika.h"
+#include "Komunikaty.h"
+#include "Waluta.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFirmaFrm::TFirmaFrm(FirmyLogika &firmy, QWidget *parent) : QDialog(parent), m_firmy(firmy)
+{
+    setObjectName(QStringLiteral("FirmaFrm"));
+    EdNazwa = new QLineEdit(this);
+    EdNazwa->setObjectName(QStringLiteral("EdNazwa"));
+    auto *lblNazwa = new QLabel(QStringLiteral("&Nazwa firmy"), this);
+    lblNazwa->setBuddy(EdNazwa);
+    auto *ramka = new QGroupBox(QStringLiteral("Wykonuje transakcje w walutach"), this);
+    ListaWAL = new QListWidget(ramka);
+    ListaWAL->setObjectName(QStringLiteral("ListaWAL"));
+    ListaWAL->setMinimumSize(380, 300);
+    auto *ramkaLayout = new QVBoxLayout(ramka);
+    ramkaLayout->addWidget(ListaWAL);
+    ZapiszBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
+    ZapiszBtn->setDefault(true);
+    AnulujBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ZapiszBtn);
+    buttons->addWidget(AnulujBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblNazwa);
+    layout->addWidget(EdNazwa);
+    layout->addSpacing(6);
+    layout->addWidget(ramka);
+    layout->addLayout(buttons);
+    DialogStyle::fixedDialog(this);
+    connect(ZapiszBtn, &QPushButton::clicked, this, &TFirmaFrm::PostBtnClick);
+    connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFirmaFrm::wypelnijListe(const QList<bool> &zaznaczone)
+{
+    ListaWAL->clear();
+    for (int i = 0; i < LiczbaWalut; ++i) {
+        auto *item = new QListWidgetItem(OpisWaluty(static_cast<TWaluta>(i)), ListaWAL);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(zaznaczone.value(i) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TFirmaFrm::Dopisz()
+{
+    Edycja = false;
+    FZmodyf = false;
+    Firma_Id = 0;
+    setWindowTitle(QStringLiteral("Nowa firma"));
+    EdNazwa->clear();
+    wypelnijListe(QList<bool>(LiczbaWalut, false));
+    EdNazwa->setFocus();
+    exec();
+}
+
+void TFirmaFrm::Popraw(int firmaId, const QString &nazwa)
+{
+    Edycja = true;
+    FZmodyf = false;
+    Firma_Id = firmaId;
+    setWindowTitle(QStringLiteral("Poprawa danych firmy"));
+    EdNazwa->setText(nazwa.trimmed());
+    wypelnijListe(m_firmy.WalutyFirmy(firmaId));
+    EdNazwa->setFocus();
+    exec();
+}
+
+void TFirmaFrm::PostBtnClick()
+{
+    QList<bool> zaznaczone;
+    for (int i = 0; i < ListaWAL->count(); ++i)
+        zaznaczone.append(ListaWAL->item(i)->checkState() == Qt::Checked);
+    const FirmyLogika::Wynik w = m_firmy.Zapisz(Edycja ? Firma_Id : 0, EdNazwa->text(), zaznaczone);
+    if (!w.ostrzezenie.isEmpty()) {
+        Uwaga(w.ostrzezenie);
+        return;
+    }
+    FZmodyf = w.zmodyfikowano;
+    FNewFirma_Id = w.nowaFirmaId;
+    accept();
+}

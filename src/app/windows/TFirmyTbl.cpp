@@ -1,0 +1,96 @@
+#include "TFirmyTbl.h"
+
+#include "DatasetGrid.h"
+#include "DialogStyle.h"
+#include "FirmyLogika.h"
+#include "Komunikaty.h"
+#include "TFirmaFrm.h"
+#include "TGlobal.h"
+#include "Tdm.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFirmyTbl::TFirmyTbl(Tdm &dm, FirmyLogika &firmy, TFirmaFrm &firmaFrm, QWidget *parent)
+    : QDialog(parent), m_dm(dm), m_firmy(firmy), m_firmaFrm(firmaFrm)
+{
+    setObjectName(QStringLiteral("FirmyTbl"));
+    setWindowTitle(QStringLiteral("Firmy"));
+    Grid = new DatasetGrid(this);
+    Grid->setObjectName(QStringLiteral("FirmyGrid"));
+    Grid->setMinimumSize(420, 300);
+    DopiszBtn = new QPushButton(QStringLiteral("&Dopisz"), this);
+    PoprawBtn = new QPushButton(QStringLiteral("&Popraw"), this);
+    UsunBtn = new QPushButton(QStringLiteral("&Usuń"), this);
+    ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {DopiszBtn, PoprawBtn, UsunBtn})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(ZamknijBtn);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(Grid, 1);
+    layout->addLayout(buttons);
+    DialogStyle::fixedDialog(this);
+    m_dm.Firmy.setTitle(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
+
+    connect(DopiszBtn, &QPushButton::clicked, this, &TFirmyTbl::DopiszBtnClick);
+    connect(PoprawBtn, &QPushButton::clicked, this, &TFirmyTbl::PoprawBtnClick);
+    connect(UsunBtn, &QPushButton::clicked, this, &TFirmyTbl::UsunBtnClick);
+    connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&m_dm.Firmy, &Dataset::currentRowChanged, this, &TFirmyTbl::UstawPrzyciski);
+}
+
+bool TFirmyTbl::Execute()
+{
+    if (!m_dm.Otworz_Firmy())
+        return false;
+    m_dm.Firmy.locate(QStringLiteral("FIRMA_ID"), Global.aktFirmaId());
+    Grid->bind(&m_dm.Firmy, {QStringLiteral("NAZWA")});
+    UstawPrzyciski();
+    exec();
+    return true;
+}
+
+void TFirmyTbl::UstawPrzyciski()
+{
+    const FirmyLogika::Przyciski p = m_firmy.UstawPrzyciski();
+    DopiszBtn->setEnabled(p.dopisz);
+    PoprawBtn->setEnabled(p.popraw);
+    UsunBtn->setEnabled(p.usun);
+}
+
+void TFirmyTbl::DopiszBtnClick()
+{
+    m_firmaFrm.Dopisz();
+    if (m_firmaFrm.Zmodyfikowano()) {
+        m_dm.Reopen_Firmy(m_firmaFrm.NewFirmaId());
+        UstawPrzyciski();
+    }
+}
+
+void TFirmyTbl::PoprawBtnClick()
+{
+    const Dataset &firmy = m_dm.Firmy;
+    if (firmy.currentRow() < 0)
+        return;
+    m_firmaFrm.Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
+}
+
+void TFirmyTbl::UsunBtnClick()
+{
+    if (!ZgodaDefNO(QStringLiteral("Usunąć firmę z wykazu?")))
+        return;
+    if (!ZgodaOst(QStringLiteral("Usunięcie firmy spowoduje usunięcie wszystkich danych tej firmy. Kontynuować ?")))
+        return;
+    if (!m_firmy.UsunBiezacaZListy())
+        Uwaga(QStringLiteral("Nie udało się usunąć firmy z wykazu."));
+    UstawPrzyciski();
+}
+
+void TFirmyTbl::done(int result)
+{
+    Grid->bind(nullptr, {});
+    QDialog::done(result);
+}

@@ -1,0 +1,284 @@
+#include "TMainFrm.h"
+
+#include "AppIcon.h"
+#include "Clock.h"
+#include "FirmyLogika.h"
+#include "GlowneOkno.h"
+#include "Komunikaty.h"
+#include "TAboutFrm.h"
+#include "TFirmyTbl.h"
+#include "TGlobal.h"
+#include "TOkna.h"
+#include "TOperatorzyFrm.h"
+#include "TWybierzFirmaFrm.h"
+#include "TZmianaHaslaFrm.h"
+#include "Tdm.h"
+#include "UserSettings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TMainFrm::TMainFrm() : gWindow(QStringLiteral("Dyferon"), QStringLiteral("MainFrm"))
+{
+    setObjectName(QStringLiteral("MainFrm"));
+    setWindowTitle(QStringLiteral("Dyferon"));
+    setWindowIcon(AppIcon::icon());
+    buildWindow();
+    buildMenu();
+    setMinimumSize(700, 420);
+    resize(804, 362 + menuBar()->sizeHint().height());
+    if (gWindow.Read()) {
+        move(gWindow.Left(), gWindow.Top());
+        resize(std::max(gWindow.Width(), minimumWidth()), std::max(gWindow.Height(), minimumHeight()));
+    }
+    Inicjalizacja = true;
+}
+
+TMainFrm::~TMainFrm()
+{
+    SaveCurrentFirmId(Global.aktFirmaId());
+}
+
+void TMainFrm::buildWindow()
+{
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+
+    WybierzFirmaBtn = new QPushButton(QStringLiteral("Wybierz &firmę"), central);
+    panFirma = new QLabel(central);
+    panFirma->setObjectName(QStringLiteral("panFirma"));
+    panFirma->setFrameShape(QFrame::Panel);
+    panFirma->setFrameShadow(QFrame::Sunken);
+    panFirma->setMinimumHeight(WybierzFirmaBtn->sizeHint().height());
+    QFont bold = panFirma->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    panFirma->setFont(bold);
+    auto *strip = new QHBoxLayout;
+    strip->addWidget(WybierzFirmaBtn);
+    strip->addWidget(panFirma, 1);
+
+    DokumBtn = new QPushButton(QStringLiteral("Dokumenty - edycja i wydruki"), central);
+    KsiegujBtn = new QPushButton(QStringLiteral("Księguj rozliczone dokumenty"), central);
+    FirmaBtn = new QPushButton(QStringLiteral("Firmy - kartoreka, parametry"), central);
+    PobierzBtn = new QPushButton(QStringLiteral("Pobierz aktualne kursy walut"), central);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {DokumBtn, KsiegujBtn, FirmaBtn, PobierzBtn}) {
+        b->setMinimumHeight(b->sizeHint().height() + 14);
+        b->setMinimumWidth(260);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+
+    auto *tytul = new QLabel(QStringLiteral("Dyferon"), central);
+    QFont big = tytul->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 2.2);
+    tytul->setFont(big);
+    auto *podtytul = new QLabel(QStringLiteral("Różnice kursowe zrealizowane - rozrachunki i środki walutowe"), central);
+    podtytul->setWordWrap(true);
+    auto *ikona = new QLabel(central);
+    ikona->setPixmap(AppIcon::pixmap(56));
+    auto *naglowek = new QHBoxLayout;
+    naglowek->addWidget(ikona);
+    auto *napisy = new QVBoxLayout;
+    napisy->addWidget(tytul);
+    napisy->addWidget(podtytul);
+    naglowek->addLayout(napisy, 1);
+
+    auto *kursy = new QGroupBox(QStringLiteral("Kursy walut w systemie"), central);
+    auto *naDzien = new QLabel(QStringLiteral("aktualne na dzień"), kursy);
+    lblTabData = new QLabel(QStringLiteral("-"), kursy);
+    lblTabData->setObjectName(QStringLiteral("lblTabData"));
+    QFont dateFont = lblTabData->font();
+    dateFont.setBold(true);
+    dateFont.setPointSizeF(dateFont.pointSizeF() * 1.3);
+    lblTabData->setFont(dateFont);
+    auto *kursyLayout = new QHBoxLayout(kursy);
+    kursyLayout->addWidget(naDzien);
+    kursyLayout->addSpacing(8);
+    kursyLayout->addWidget(lblTabData);
+    kursyLayout->addStretch();
+
+    auto *right = new QVBoxLayout;
+    right->addLayout(naglowek);
+    right->addStretch();
+    right->addWidget(kursy);
+
+    auto *body = new QHBoxLayout;
+    body->addLayout(buttons);
+    body->addSpacing(16);
+    body->addLayout(right, 1);
+
+    auto *layout = new QVBoxLayout(central);
+    layout->addLayout(strip);
+    layout->addSpacing(10);
+    layout->addLayout(body, 1);
+
+    connect(WybierzFirmaBtn, &QPushButton::clicked, this, &TMainFrm::WybierzFirme);
+    connect(DokumBtn, &QPushButton::clicked, this, &TMainFrm::actDokumenty);
+    connect(KsiegujBtn, &QPushButton::clicked, this, &TMainFrm::actKsieguj);
+    connect(FirmaBtn, &QPushButton::clicked, this, &TMainFrm::actFirmy);
+    connect(PobierzBtn, &QPushButton::clicked, this, &TMainFrm::actKursyBiezace);
+    WybierzFirmaBtn->setFocus();
+}
+
+void TMainFrm::buildMenu()
+{
+    QMenu *system = menuBar()->addMenu(QStringLiteral("System"));
+    mnuKursyBiezace = system->addAction(QStringLiteral("Wczytaj &kursy NBP - bieżący rok"), this, &TMainFrm::actKursyBiezace);
+    mnuKursyPoprzedni = system->addAction(QStringLiteral("Wczytaj kursy NBP - poprzedni rok"), this, &TMainFrm::actKursyPoprzedni);
+    mnuWybierzFirme = system->addAction(QStringLiteral("Wybierz &firmę"), this, &TMainFrm::WybierzFirme);
+    system->addSeparator();
+    mnuFirmy = system->addAction(QStringLiteral("Firmy"), this, &TMainFrm::actFirmy);
+    mnuUzytkownicy = system->addAction(QStringLiteral("&Użytkownicy"), this, &TMainFrm::actUzytkownicy);
+    mnuZmianaHasla = system->addAction(QStringLiteral("Zmiana &hasła"), this, &TMainFrm::actZmianaHasla);
+    system->addSeparator();
+    mnuZakoncz = system->addAction(QStringLiteral("&Zakończ"), this, &TMainFrm::actZakoncz);
+
+    QMenu *ksiegowanie = menuBar()->addMenu(QStringLiteral("Księgowanie"));
+    mnuKsieguj = ksiegowanie->addAction(QStringLiteral("&Zasięgowanie"), this, &TMainFrm::actKsieguj);
+    mnuOdksieguj = ksiegowanie->addAction(QStringLiteral("&Odksięgowanie"), this, &TMainFrm::actOdksieguj);
+
+    QMenu *oProgramie = menuBar()->addMenu(QStringLiteral("O programie"));
+    mnuWersja = oProgramie->addAction(QStringLiteral("Wersja"), this, &TMainFrm::actWersja);
+}
+
+void TMainFrm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (Inicjalizacja)
+        FormActivate();
+}
+
+void TMainFrm::FormActivate()
+{
+    if (!m_okna)
+        return;
+    if (Inicjalizacja) {
+        if (!m_okna->dm.Database().isOpen()) {
+            close();
+            return;
+        }
+        m_okna->Firmy.Inicjuj(GetCurrentFirmId());
+        UstawMenu();
+        OpiszFirme();
+        Inicjalizacja = false;
+    }
+    UstawPrzyciski();
+    OpiszDataPub();
+}
+
+void TMainFrm::UstawMenu()
+{
+    const GlowneOkno::Menu m = GlowneOkno::UstawMenu(m_okna->dm);
+    mnuUzytkownicy->setVisible(m.uzytkownicyWidoczne);
+    mnuOdksieguj->setEnabled(m.odksiegowanieAktywne);
+}
+
+void TMainFrm::UstawPrzyciski()
+{
+    const GlowneOkno::Przyciski p = GlowneOkno::UstawPrzyciski(m_okna->dm);
+    WybierzFirmaBtn->setEnabled(p.wybierzFirme);
+    DokumBtn->setEnabled(p.dokumenty);
+}
+
+void TMainFrm::OpiszFirme()
+{
+    panFirma->setText(QStringLiteral(" ") + Global.aktFirmaNzw());
+}
+
+void TMainFrm::OpiszDataPub()
+{
+    lblTabData->setText(GlowneOkno::OpiszDataPub(m_okna->dm));
+}
+
+void TMainFrm::closeEvent(QCloseEvent *event)
+{
+    gWindow.setLeft(x());
+    gWindow.setTop(y());
+    gWindow.setWidth(width());
+    gWindow.setHeight(height());
+    gWindow.Write();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainFrm::niedostepne(const QString &funkcja)
+{
+    Info(QStringLiteral("Funkcja „%1” nie jest jeszcze dostępna w tej wersji programu.").arg(funkcja));
+    FormActivate();
+}
+
+void TMainFrm::WybierzFirme()
+{
+    if (m_okna->WybierzFirmaFrm->Execute()) {
+        m_okna->Firmy.UstawBiezaca(m_okna->WybierzFirmaFrm->IdFirmy(), m_okna->WybierzFirmaFrm->NazwaFirmy());
+        OpiszFirme();
+        UstawMenu();
+    }
+    FormActivate();
+}
+
+void TMainFrm::actFirmy()
+{
+    if (m_okna->FirmyTbl->Execute() && m_okna->Firmy.AktualizujBiezaca()) {
+        OpiszFirme();
+        UstawMenu();
+    }
+    FormActivate();
+}
+
+void TMainFrm::actUzytkownicy()
+{
+    m_okna->OperatorzyFrm->Execute();
+    FormActivate();
+}
+
+void TMainFrm::actZmianaHasla()
+{
+    m_okna->ZmianaHaslaFrm->Execute();
+    FormActivate();
+}
+
+void TMainFrm::actWersja()
+{
+    m_okna->AboutFrm->Execute();
+    FormActivate();
+}
+
+void TMainFrm::actZakoncz()
+{
+    m_okna->dm.Zamknij();
+    close();
+}
+
+void TMainFrm::actDokumenty()
+{
+    niedostepne(QStringLiteral("Dokumenty - edycja i wydruki"));
+}
+
+void TMainFrm::actKsieguj()
+{
+    niedostepne(QStringLiteral("Księgowanie"));
+}
+
+void TMainFrm::actOdksieguj()
+{
+    niedostepne(QStringLiteral("Odksięgowanie"));
+}
+
+void TMainFrm::actKursyBiezace()
+{
+    niedostepne(QStringLiteral("Wczytaj kursy NBP - bieżący rok"));
+}
+
+void TMainFrm::actKursyPoprzedni()
+{
+    niedostepne(QStringLiteral("Wczytaj kursy NBP - poprzedni rok (%1)").arg(GlowneOkno::RokArchiwum(Clock::today())));
+}

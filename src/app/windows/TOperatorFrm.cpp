@@ -1,0 +1,78 @@
+#include "TOperatorFrm.h"
+
+#include "DialogStyle.h"
+#include "Komunikaty.h"
+#include "Uzytkownicy.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TOperatorFrm::TOperatorFrm(Uzytkownicy &uzytkownicy, QWidget *parent) : QDialog(parent), m_uzytkownicy(uzytkownicy)
+{
+    setObjectName(QStringLiteral("OperatorFrm"));
+    setWindowTitle(QStringLiteral("Użytkownik"));
+    EdOperator = new QLineEdit(this);
+    EdOperator->setMaxLength(30);
+    EdOperator->setMinimumWidth(240);
+    EdHaslo = new QLineEdit(this);
+    DialogStyle::passwordField(EdHaslo);
+    EdHaslo2 = new QLineEdit(this);
+    DialogStyle::passwordField(EdHaslo2);
+    auto *layout = new QVBoxLayout(this);
+    const std::pair<const char *, QLineEdit *> fields[] = {
+        {"&Użytkownik", EdOperator}, {"&Hasło", EdHaslo}, {"Hasło &powtórnie", EdHaslo2}};
+    for (const auto &[caption, edit] : fields) {
+        auto *label = new QLabel(QString::fromUtf8(caption), this);
+        label->setBuddy(edit);
+        layout->addWidget(label);
+        layout->addWidget(edit);
+    }
+    ZapiszBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
+    ZapiszBtn->setDefault(true);
+    AnulujBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ZapiszBtn);
+    buttons->addWidget(AnulujBtn);
+    layout->addSpacing(12);
+    layout->addLayout(buttons);
+    DialogStyle::fixedDialog(this);
+    connect(ZapiszBtn, &QPushButton::clicked, this, &TOperatorFrm::OkBtnClick);
+    connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TOperatorFrm::Wstaw()
+{
+    NowyWpis = true;
+    m_wiersz = -1;
+    EdOperator->clear();
+    EdHaslo->clear();
+    EdHaslo2->clear();
+    EdOperator->setFocus();
+    exec();
+}
+
+void TOperatorFrm::Popraw(int wiersz)
+{
+    NowyWpis = false;
+    m_wiersz = wiersz;
+    EdOperator->setText(m_uzytkownicy.Tabela().value(wiersz, QStringLiteral("NAZWA")).asString());
+    EdHaslo->clear();
+    EdHaslo2->clear();
+    EdOperator->setFocus();
+    exec();
+}
+
+void TOperatorFrm::OkBtnClick()
+{
+    const QString ostrzezenie =
+        m_uzytkownicy.Zapisz(NowyWpis ? -1 : m_wiersz, EdOperator->text(), EdHaslo->text(), EdHaslo2->text());
+    if (!ostrzezenie.isEmpty()) {
+        Uwaga(ostrzezenie);
+        return;
+    }
+    accept();
+}

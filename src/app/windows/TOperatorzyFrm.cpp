@@ -1,0 +1,85 @@
+#include "TOperatorzyFrm.h"
+
+#include "DatasetGrid.h"
+#include "Komunikaty.h"
+#include "TOperatorFrm.h"
+#include "Uzytkownicy.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TOperatorzyFrm::TOperatorzyFrm(Tdm &dm, QWidget *parent)
+    : QDialog(parent), m_uzytkownicy(std::make_unique<Uzytkownicy>(dm))
+{
+    setObjectName(QStringLiteral("OperatorzyFrm"));
+    setWindowTitle(QStringLiteral("Użytkownicy"));
+    m_operatorFrm = new TOperatorFrm(*m_uzytkownicy, this);
+    Grid = new DatasetGrid(this);
+    Grid->setObjectName(QStringLiteral("OperatorGrid"));
+    Grid->setMinimumSize(300, 260);
+    DopiszBtn = new QPushButton(QStringLiteral("Dopisz"), this);
+    PoprawBtn = new QPushButton(QStringLiteral("Popraw"), this);
+    UsunBtn = new QPushButton(QStringLiteral("Usuń"), this);
+    ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {DopiszBtn, PoprawBtn, UsunBtn})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(ZamknijBtn);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(Grid, 1);
+    layout->addLayout(buttons);
+
+    connect(DopiszBtn, &QPushButton::clicked, this, &TOperatorzyFrm::DopiszBtnClick);
+    connect(PoprawBtn, &QPushButton::clicked, this, &TOperatorzyFrm::PoprawBtnClick);
+    connect(UsunBtn, &QPushButton::clicked, this, &TOperatorzyFrm::UsunBtnClick);
+    connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&m_uzytkownicy->Tabela(), &Dataset::currentRowChanged, this, &TOperatorzyFrm::UpdateBtns);
+}
+
+TOperatorzyFrm::~TOperatorzyFrm() = default;
+
+void TOperatorzyFrm::Execute()
+{
+    if (!m_uzytkownicy->OtworzOperator())
+        return;
+    Grid->bind(&m_uzytkownicy->Tabela(), {QStringLiteral("NAZWA")});
+    UpdateBtns();
+    exec();
+}
+
+void TOperatorzyFrm::UpdateBtns()
+{
+    const Uzytkownicy::Przyciski p = m_uzytkownicy->UpdateBtns(m_uzytkownicy->Tabela().currentRow());
+    DopiszBtn->setEnabled(p.dopisz);
+    PoprawBtn->setEnabled(p.popraw);
+    UsunBtn->setEnabled(p.usun);
+}
+
+void TOperatorzyFrm::DopiszBtnClick()
+{
+    m_operatorFrm->Wstaw();
+    UpdateBtns();
+}
+
+void TOperatorzyFrm::PoprawBtnClick()
+{
+    m_operatorFrm->Popraw(m_uzytkownicy->Tabela().currentRow());
+    UpdateBtns();
+}
+
+void TOperatorzyFrm::UsunBtnClick()
+{
+    if (!ZgodaDefNO(QStringLiteral("Usunąć użytkownika z wykazu?")))
+        return;
+    m_uzytkownicy->Usun(m_uzytkownicy->Tabela().currentRow());
+    UpdateBtns();
+}
+
+void TOperatorzyFrm::done(int result)
+{
+    m_uzytkownicy->Zamknij();
+    Grid->bind(nullptr, {});
+    QDialog::done(result);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class DatasetGrid;
+class QPushButton;
+class Tdm;
+class TOperatorFrm;
+class Uzytkownicy;
+
+// "Użytkownicy": the administrator's list of users.
+class TOperatorzyFrm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TOperatorzyFrm(Tdm &dm, QWidget *parent = nullptr);
+    ~TOperatorzyFrm() override;
+
+    void Execute();
+    void UpdateBtns();
+    Uzytkownicy &Lista() { return *m_uzytkownicy; }
+    TOperatorFrm &OperatorFrm() { return *m_operatorFrm; }
+
+    DatasetGrid *Grid;
+    QPushButton *DopiszBtn;
+    QPushButton *PoprawBtn;
+    QPushButton *UsunBtn;
+    QPushButton *ZamknijBtn;
+
+public slots:
+    void DopiszBtnClick();
+    void PoprawBtnClick();
+    void UsunBtnClick();
+
+protected:
+    void done(int result) override;
+
+private:
+    std::unique_ptr<Uzytkownicy> m_uzytkownicy;
+    TOperatorFrm *m_operatorFrm;
+};

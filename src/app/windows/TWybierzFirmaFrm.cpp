@@ -1,0 +1,68 @@
+#include "TWybierzFirmaFrm.h"
+
+#include "DatasetGrid.h"
+#include "DialogStyle.h"
+#include "TGlobal.h"
+#include "Tdm.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TWybierzFirmaFrm::TWybierzFirmaFrm(Tdm &dm, QWidget *parent)
+    : QDialog(parent), m_transakcja(dm.Database(), db::TransactionOptions::readOnlySnapshot()),
+      m_firmy(m_transakcja, QStringLiteral("Firmy"))
+{
+    setObjectName(QStringLiteral("WybierzFirmaFrm"));
+    setWindowTitle(QStringLiteral("Wybór firmy"));
+    m_firmy.setSql({QStringLiteral("SELECT FIRMA_ID, NAZWA"), QStringLiteral("FROM FIRMY"), QStringLiteral("ORDER BY NAZWA")});
+    m_firmy.setTitle(QStringLiteral("NAZWA"), QStringLiteral("Nazwa firmy"));
+    Grid = new DatasetGrid(this);
+    Grid->setObjectName(QStringLiteral("WyborFirmyGrid"));
+    Grid->setMinimumSize(420, 300);
+    WybierzBtn = new QPushButton(QStringLiteral("&Wybierz"), this);
+    WybierzBtn->setDefault(true);
+    ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(WybierzBtn);
+    buttons->addWidget(ZamknijBtn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Grid, 1);
+    layout->addLayout(buttons);
+    DialogStyle::fixedDialog(this);
+    connect(WybierzBtn, &QPushButton::clicked, this, &TWybierzFirmaFrm::SelectBtnClick);
+    connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Grid, &QAbstractItemView::doubleClicked, this, &TWybierzFirmaFrm::SelectBtnClick);
+}
+
+bool TWybierzFirmaFrm::Execute()
+{
+    if (m_transakcja.isActive())
+        m_transakcja.commit();
+    m_transakcja.start();
+    m_firmy.open();
+    m_firmy.locate(QStringLiteral("FIRMA_ID"), Global.aktFirmaId());
+    Grid->bind(&m_firmy, {QStringLiteral("NAZWA")});
+    FIdFirmy = 0;
+    FNazwafirmy.clear();
+    return exec() == QDialog::Accepted;
+}
+
+void TWybierzFirmaFrm::SelectBtnClick()
+{
+    if (m_firmy.currentRow() < 0)
+        return;
+    FIdFirmy = m_firmy.field(QStringLiteral("FIRMA_ID")).asInt();
+    FNazwafirmy = m_firmy.field(QStringLiteral("NAZWA")).asString().trimmed();
+    accept();
+}
+
+void TWybierzFirmaFrm::done(int result)
+{
+    Grid->bind(nullptr, {});
+    m_firmy.close();
+    if (m_transakcja.isActive())
+        m_transakcja.commit();
+    QDialog::done(result);
+}

@@ -1,0 +1,268 @@
+#include "DatasetGrid.h"
+#include "DyferonApplication.h"
+#include "DyferonProgram.h"
+#include "GuiTestCase.h"
+#include "ProgramFixture.h"
+#include "TAboutFrm.h"
+#include "TGlobal.h"
+#include "TLoginFrm.h"
+#include "TMainFrm.h"
+#include "TOkna.h"
+#include "TWybierzFirmaFrm.h"
+#include "Tdm.h"
+#include "UserSettings.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+class TestMainWindow : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void usersMenuForAdministratorOnly_data();
+    void usersMenuForAdministratorOnly();
+    void undoMenuFollowsCompany_data();
+    void undoMenuFollowsCompany();
+    void rateTableDate();
+    void storedCompanyRestored_data();
+    void storedCompanyRestored();
+    void geometryAndCompanyPersist();
+    void choosingCompany();
+    void closingChoiceChangesNothing();
+    void noCompanyDisablesButtons();
+    void entriesOfLaterWindowsSayNotAvailable();
+    void aboutBox();
+    void zakonczClosesConnection();
+
+private:
+    // Starts the program and logs in; false when either failed.
+    bool startAs(const QString &name, const QString &password);
+
+    std::unique_ptr<ProgramFixture> m_fixture;
+    std::unique_ptr<DyferonProgram> m_program;
+};
+
+void TestMainWindow::init()
+{
+    m_fixture = std::make_unique<ProgramFixture>();
+    m_fixture->addUser(2000000, QStringLiteral("Jan"), QStringLiteral("haslo12"));
+    clearExpectations();
+    clearSettings();
+    App_Operator.clear();
+    Global.ZerujFirma();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_program.reset();
+    m_fixture.reset();
+}
+
+bool TestMainWindow::startAs(const QString &name, const QString &password)
+{
+    m_program = std::make_unique<DyferonProgram>();
+    if (!m_program->Start(m_fixture->configDirectory()))
+        return false;
+    onModal<TLoginFrm>([name, password](TLoginFrm *login) {
+        login->EdOperator->setText(name);
+        login->EdHaslo->setText(password);
+        login->OkBtn->click();
+    });
+    return m_program->Zaloguj();
+}
+
+void TestMainWindow::usersMenuForAdministratorOnly_data()
+{
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("administrator") << "KIEROWNIKPLUS" << "KIEROWNIKPLUS" << "tajne12" << true;
+    QTest::newRow("administrator in lower case") << "kierownikplus" << "kierownikplus" << "tajne12" << true;
+    QTest::newRow("administrator in mixed case") << "KierownikPlus" << "KierownikPlus" << "tajne12" << true;
+    QTest::newRow("another user") << "KIEROWNIKPLUS" << "Jan" << "haslo12" << false;
+}
+
+void TestMainWindow::usersMenuForAdministratorOnly()
+{
+    QFETCH(QString, storedName);
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(bool, visible);
+    m_fixture->exec(QStringLiteral("UPDATE OPERATOR SET NAZWA = '%1' WHERE OPER_ID = 1000000").arg(storedName));
+    QVERIFY(startAs(login, password));
+    TMainFrm &main = m_program->MainFrm();
+    QCOMPARE(main.mnuUzytkownicy->isVisible(), visible);
+    QCOMPARE(main.mnuUzytkownicy->text(), QStringLiteral("&Użytkownicy"));
+    QVERIFY(main.mnuZmianaHasla->isVisible());
+}
+
+void TestMainWindow::undoMenuFollowsCompany_data()
+{
+    QTest::addColumn<QString>("dostCofnij");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("last posting can be undone") << "T" << true;
+    QTest::newRow("nothing to undo") << "N" << false;
+}
+
+void TestMainWindow::undoMenuFollowsCompany()
+{
+    QFETCH(QString, dostCofnij);
+    QFETCH(bool, enabled);
+    m_fixture->addCompany(10, QStringLiteral("Alfa"), dostCofnij);
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    QCOMPARE(m_program->MainFrm().mnuOdksieguj->isEnabled(), enabled);
+    QCOMPARE(m_program->MainFrm().mnuOdksieguj->text(), QStringLiteral("&Odksięgowanie"));
+}
+
+void TestMainWindow::rateTableDate()
+{
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    QCOMPARE(m_program->MainFrm().lblTabData->text(), QStringLiteral("-"));
+    m_fixture->exec(QStringLiteral("INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES ('2024-03-04', 'a044z240304')"));
+    m_fixture->exec(QStringLiteral("INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES ('2024-03-01', 'a043z240301')"));
+    m_program->MainFrm().FormActivate();
+    QCOMPARE(m_program->MainFrm().lblTabData->text(), QStringLiteral("04-03-2024"));
+}
+
+void TestMainWindow::storedCompanyRestored_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("stored company exists") << 11 << "Dąb";
+    QTest::newRow("stored company gone: first in Polish order") << 99 << "Ćma";
+    QTest::newRow("nothing stored: first in Polish order") << -1 << "Ćma";
+}
+
+void TestMainWindow::storedCompanyRestored()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, current);
+    m_fixture->addCompany(11, QStringLiteral("Dąb"));
+    m_fixture->addCompany(12, QStringLiteral("Ćma"));
+    m_fixture->addCompany(13, QStringLiteral("Zeta"));
+    if (stored >= 0)
+        SaveCurrentFirmId(stored);
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    QCOMPARE(Global.aktFirmaNzw(), current);
+    QCOMPARE(m_program->MainFrm().panFirma->text(), QStringLiteral(" ") + current);
+    QCOMPARE(m_program->dm().AktFirma.Nazwa(), current);
+}
+
+void TestMainWindow::geometryAndCompanyPersist()
+{
+    m_fixture->addCompany(11, QStringLiteral("Dąb"));
+    m_fixture->addCompany(12, QStringLiteral("Ćma"));
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    TMainFrm &main = m_program->MainFrm();
+    main.move(40, 30);
+    main.resize(900, 560);
+    m_program->Okna().Firmy.UstawBiezaca(11, QStringLiteral("Dąb"));
+    main.close();
+    m_program.reset();
+
+    Global.ZerujFirma();
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    QCOMPARE(Global.aktFirmaId(), 11);
+    QCOMPARE(m_program->MainFrm().pos(), QPoint(40, 30));
+    QCOMPARE(m_program->MainFrm().size(), QSize(900, 560));
+}
+
+void TestMainWindow::choosingCompany()
+{
+    m_fixture->addCompany(11, QStringLiteral("Dąb"));
+    m_fixture->addCompany(12, QStringLiteral("Ćma"));
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    QCOMPARE(Global.aktFirmaId(), 12);
+    onModal<TWybierzFirmaFrm>([](TWybierzFirmaFrm *choice) {
+        QCOMPARE(choice->windowTitle(), QStringLiteral("Wybór firmy"));
+        // Positioned on the current company; the second row is Dąb.
+        QCOMPARE(choice->Grid->currentIndex().row(), 0);
+        choice->Grid->selectRow(1);
+        choice->WybierzBtn->click();
+    });
+    m_program->MainFrm().WybierzFirmaBtn->click();
+    QCOMPARE(Global.aktFirmaId(), 11);
+    QCOMPARE(m_program->MainFrm().panFirma->text(), QStringLiteral(" Dąb"));
+    QCOMPARE(m_program->dm().AktFirma.Nazwa(), QStringLiteral("Dąb"));
+    QVERIFY(unexpectedDialogs().isEmpty());
+}
+
+void TestMainWindow::closingChoiceChangesNothing()
+{
+    m_fixture->addCompany(11, QStringLiteral("Dąb"));
+    m_fixture->addCompany(12, QStringLiteral("Ćma"));
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    onModal<TWybierzFirmaFrm>([](TWybierzFirmaFrm *choice) {
+        choice->Grid->selectRow(1);
+        choice->ZamknijBtn->click();
+    });
+    m_program->MainFrm().mnuWybierzFirme->trigger();
+    QCOMPARE(Global.aktFirmaId(), 12);
+    QCOMPARE(m_program->MainFrm().panFirma->text(), QStringLiteral(" Ćma"));
+}
+
+void TestMainWindow::noCompanyDisablesButtons()
+{
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    TMainFrm &main = m_program->MainFrm();
+    // The data module made the first company.
+    QCOMPARE(Global.aktFirmaNzw(), QStringLiteral("Firma"));
+    QVERIFY(main.DokumBtn->isEnabled());
+    QVERIFY(main.WybierzFirmaBtn->isEnabled());
+    m_fixture->exec(QStringLiteral("DELETE FROM FIRMY"));
+    QVERIFY(m_program->Okna().Firmy.AktualizujBiezaca());
+    main.FormActivate();
+    QVERIFY(!main.DokumBtn->isEnabled());
+    QVERIFY(!main.WybierzFirmaBtn->isEnabled());
+    QVERIFY(main.KsiegujBtn->isEnabled());
+    QCOMPARE(Global.aktFirmaId(), 0);
+}
+
+void TestMainWindow::entriesOfLaterWindowsSayNotAvailable()
+{
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    m_program->MainFrm().KsiegujBtn->click();
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(messages.messages().first().kind, MessageKind::Info);
+    QVERIFY(messages.texts().first().contains(QStringLiteral("nie jest jeszcze dostępna")));
+}
+
+void TestMainWindow::aboutBox()
+{
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    QString text;
+    QString title;
+    onModal<TAboutFrm>([&](TAboutFrm *about) {
+        text = about->lblWersja->text();
+        title = about->windowTitle();
+        about->accept();
+    });
+    m_program->MainFrm().mnuWersja->trigger();
+    QCOMPARE(title, QStringLiteral("O programie..."));
+    QCOMPARE(text, QStringLiteral("Dyferon\nWersja z dnia 07.03.2024 r."));
+}
+
+void TestMainWindow::zakonczClosesConnection()
+{
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    m_program->MainFrm().mnuZakoncz->trigger();
+    QVERIFY(!m_program->dm().Database().isOpen());
+    QVERIFY(!m_program->MainFrm().isVisible());
+}
+
+int main(int argc, char *argv[])
+{
+    DyferonApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"

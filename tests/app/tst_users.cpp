@@ -1,0 +1,219 @@
+#include "DatasetGrid.h"
+#include "DyferonApplication.h"
+#include "DyferonProgram.h"
+#include "GuiTestCase.h"
+#include "Logowanie.h"
+#include "ProgramFixture.h"
+#include "SHA1Tools.h"
+#include "TGlobal.h"
+#include "TOkna.h"
+#include "TOperatorFrm.h"
+#include "TOperatorzyFrm.h"
+#include "TZmianaHaslaFrm.h"
+#include "Tdm.h"
+#include "Uzytkownicy.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+class TestUsers : public GuiTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void buttonsFollowSelectedRow();
+    void soleUserCannotBeDeleted();
+    void addUser_data();
+    void addUser();
+    void correctUserKeepsOwnNameInAnotherCase();
+    void deleteAsksFirst();
+    void changePassword_data();
+    void changePassword();
+
+private:
+    std::unique_ptr<ProgramFixture> m_fixture;
+    std::unique_ptr<DyferonProgram> m_program;
+};
+
+void TestUsers::init()
+{
+    m_fixture = std::make_unique<ProgramFixture>();
+    clearExpectations();
+    m_program = std::make_unique<DyferonProgram>();
+    QVERIFY(m_program->Start(m_fixture->configDirectory()));
+    App_Operator = QStringLiteral("KIEROWNIKPLUS");
+}
+
+void TestUsers::cleanup()
+{
+    m_program.reset();
+    m_fixture.reset();
+}
+
+void TestUsers::buttonsFollowSelectedRow()
+{
+    m_fixture->addUser(2000000, QStringLiteral("Jan"), QStringLiteral("haslo12"));
+    TOperatorzyFrm &list = *m_program->Okna().OperatorzyFrm;
+    QStringList states;
+    onModal<TOperatorzyFrm>([&](TOperatorzyFrm *d) {
+        auto state = [&] {
+            states.append(QStringLiteral("%1%2%3").arg(d->DopiszBtn->isEnabled()).arg(d->PoprawBtn->isEnabled())
+                              .arg(d->UsunBtn->isEnabled()));
+        };
+        QCOMPARE(d->windowTitle(), QStringLiteral("Użytkownicy"));
+        QCOMPARE(d->Grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Użytkownik"));
+        d->Grid->selectRow(0); // KIEROWNIKPLUS
+        state();
+        d->Grid->selectRow(1); // Jan
+        state();
+        d->ZamknijBtn->click();
+    });
+    list.Execute();
+    QCOMPARE(states, (QStringList{QStringLiteral("111"), QStringLiteral("100")}));
+}
+
+void TestUsers::soleUserCannotBeDeleted()
+{
+    QString state;
+    onModal<TOperatorzyFrm>([&](TOperatorzyFrm *d) {
+        state = QStringLiteral("%1%2%3").arg(d->DopiszBtn->isEnabled()).arg(d->PoprawBtn->isEnabled()).arg(d->UsunBtn->isEnabled());
+        d->reject();
+    });
+    m_program->Okna().OperatorzyFrm->Execute();
+    QCOMPARE(state, QStringLiteral("110"));
+}
+
+void TestUsers::addUser_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedPassword");
+    QTest::newRow("new user") << "Anna" << "haslo1" << "haslo1" << "" << "Anna" << "haslo1";
+    QTest::newRow("blanks around name and password removed") << "  Żaneta " << "  haslo1 " << "haslo1" << ""
+                                                              << "Żaneta" << "haslo1";
+    QTest::newRow("no name") << "  " << "haslo1" << "haslo1" << "Nazwa użytkownika musi być podana." << "" << "";
+    QTest::newRow("name of another user in another case") << "kierownikPLUS" << "haslo1" << "haslo1"
+                                                           << "Nazwa użytkownika nie może się powtarzać." << "" << "";
+    QTest::newRow("five characters") << "Anna" << "abcde" << "abcde" << "Hasło musi mieć przynajmniej 6 znaków."
+                                     << "" << "";
+    QTest::newRow("repeated differently") << "Anna" << "haslo1" << "haslo2"
+                                          << "Hasło wprowadzone powtórnie różni się od wprowadzonego hasła." << "" << "";
+}
+
+void TestUsers::addUser()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, again);
+    QFETCH(QString, warning);
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedPassword);
+    onModal<TOperatorzyFrm>([](TOperatorzyFrm *d) {
+        d->DopiszBtn->click();
+        d->ZamknijBtn->click();
+    });
+    onModal<TOperatorFrm>([&](TOperatorFrm *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Użytkownik"));
+        d->EdOperator->setText(name);
+        d->EdHaslo->setText(password);
+        d->EdHaslo2->setText(again);
+        d->ZapiszBtn->click();
+        if (d->isVisible())
+            d->AnulujBtn->click();
+    });
+    m_program->Okna().OperatorzyFrm->Execute();
+    QVERIFY(unexpectedDialogs().isEmpty());
+    if (warning.isEmpty()) {
+        QVERIFY(messages.messages().isEmpty());
+        QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM OPERATOR")), QStringLiteral("2"));
+        QCOMPARE(m_fixture->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = '%1'").arg(storedName)),
+                 SHA1Digest(storedPassword));
+        QVERIFY(m_fixture->one(QStringLiteral("SELECT OPER_ID FROM OPERATOR WHERE NAZWA = '%1'").arg(storedName)).toInt()
+                >= 100);
+    } else {
+        QCOMPARE(messages.lines(), QStringList{QStringLiteral("Uwaga: ") + warning});
+        QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM OPERATOR")), QStringLiteral("1"));
+    }
+}
+
+void TestUsers::correctUserKeepsOwnNameInAnotherCase()
+{
+    Uzytkownicy &lista = m_program->Okna().OperatorzyFrm->Lista();
+    QVERIFY(lista.OtworzOperator());
+    QCOMPARE(lista.Zapisz(0, QStringLiteral("KierownikPlus"), QStringLiteral("nowe12"), QStringLiteral("nowe12")), QString());
+    lista.Zamknij();
+    QCOMPARE(m_fixture->one(QStringLiteral("SELECT NAZWA || ' ' || HASLO FROM OPERATOR")),
+             QStringLiteral("KierownikPlus ") + SHA1Digest(QStringLiteral("nowe12")));
+}
+
+void TestUsers::deleteAsksFirst()
+{
+    m_fixture->addUser(2000000, QStringLiteral("Jan"), QStringLiteral("haslo12"));
+    messages.answerNext(false);
+    messages.answerNext(true);
+    onModal<TOperatorzyFrm>([](TOperatorzyFrm *d) {
+        d->Grid->selectRow(0);
+        d->UsunBtn->click(); // No
+        d->UsunBtn->click(); // Yes
+        d->ZamknijBtn->click();
+    });
+    m_program->Okna().OperatorzyFrm->Execute();
+    QCOMPARE(messages.lines(), (QStringList{QStringLiteral("Potwierdzenie: Usunąć użytkownika z wykazu?"),
+                                            QStringLiteral("Potwierdzenie: Usunąć użytkownika z wykazu?")}));
+    QCOMPARE(messages.messages().first().kind, MessageKind::ZgodaDefNO);
+    QCOMPARE(m_fixture->column(QStringLiteral("SELECT NAZWA FROM OPERATOR")), QStringList{QStringLiteral("Jan")});
+}
+
+void TestUsers::changePassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("six characters") << "nowe12" << "nowe12" << "";
+    QTest::newRow("blanks are part of the password") << " ab12 " << " ab12 " << "";
+    QTest::newRow("five characters") << "abcde" << "abcde" << "Hasło musi mieć przynajmniej 6 znaków";
+    QTest::newRow("five Polish letters") << "ąęśćź" << "ąęśćź" << "Hasło musi mieć przynajmniej 6 znaków";
+    QTest::newRow("repeated differently") << "nowe12" << "nowe13" << "Hasło wprowadzone powtórnie różni się od nowego hasła.";
+}
+
+void TestUsers::changePassword()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, again);
+    QFETCH(QString, warning);
+    onModal<TZmianaHaslaFrm>([&](TZmianaHaslaFrm *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("KIEROWNIKPLUS - zmiana hasła"));
+        QCOMPARE(d->EdHaslo->maxLength(), 20);
+        d->EdHaslo->setText(password);
+        d->EdHaslo2->setText(again);
+        d->ZmienBtn->click();
+        if (d->isVisible())
+            d->AnulujBtn->click();
+    });
+    m_program->Okna().ZmianaHaslaFrm->Execute();
+    const QString stored = m_fixture->one(QStringLiteral("SELECT HASLO FROM OPERATOR"));
+    if (warning.isEmpty()) {
+        QVERIFY(messages.messages().isEmpty());
+        QCOMPARE(stored, SHA1Digest(password));
+        QVERIFY(SHA1Digest(password) != SHA1Digest(password.trimmed()) || password == password.trimmed());
+    } else {
+        QCOMPARE(messages.lines(), QStringList{QStringLiteral("Uwaga: ") + warning});
+        QCOMPARE(stored, SHA1Digest(ProgramFixture::AdminPassword));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    DyferonApplication app(argc, argv);
+    TestUsers test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_users.moc"

@@ -1,0 +1,76 @@
+#include "ProgramFixture.h"
+
+#include "Connection.h"
+#include "SHA1Tools.h"
+#include "Statement.h"
+#include "Transaction.h"
+
+#include <QFile>
+
+const QString ProgramFixture::AdminPassword = QStringLiteral("tajne12");
+
+ProgramFixture::ProgramFixture()
+{
+    m_configDirectory = m_dir.path();
+    QFile ini(m_dir.filePath(QStringLiteral("Dyferon.ini")));
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[Baza]\nPlik=" + m_db.name().toUtf8() + "\n");
+    ini.close();
+    addUser(1000000, QStringLiteral("KIEROWNIKPLUS"), AdminPassword);
+    exec(QStringLiteral("UPDATE GENER SET NEXT_ID = 100"));
+}
+
+void ProgramFixture::exec(const QString &sql)
+{
+    auto c = m_db.connect();
+    db::Transaction t(*c);
+    t.start();
+    db::Statement(t, sql, db::Statement::Parameters::None).execute();
+    t.commit();
+}
+
+QStringList ProgramFixture::column(const QString &sql)
+{
+    auto c = m_db.connect();
+    db::Transaction t(*c, db::TransactionOptions::readOnlyCommitted());
+    t.start();
+    db::Statement s(t, sql, db::Statement::Parameters::None);
+    s.execute();
+    QStringList out;
+    while (s.fetch())
+        out.append(s.value(0).asString().trimmed());
+    t.commit();
+    return out;
+}
+
+QString ProgramFixture::one(const QString &sql)
+{
+    const QStringList values = column(sql);
+    return values.isEmpty() ? QStringLiteral("<none>") : values.first();
+}
+
+void ProgramFixture::addUser(int id, const QString &name, const QString &password)
+{
+    auto c = m_db.connect();
+    db::Transaction t(*c);
+    t.start();
+    db::Statement s(t, QStringLiteral("INSERT INTO OPERATOR (OPER_ID, NAZWA, HASLO) VALUES (:Id, :Nazwa, :Haslo)"));
+    s.setParameter(QStringLiteral("Id"), id);
+    s.setParameter(QStringLiteral("Nazwa"), name);
+    s.setParameter(QStringLiteral("Haslo"), SHA1Digest(password));
+    s.execute();
+    t.commit();
+}
+
+void ProgramFixture::addCompany(int id, const QString &name, const QString &undo)
+{
+    auto c = m_db.connect();
+    db::Transaction t(*c);
+    t.start();
+    db::Statement s(t, QStringLiteral("INSERT INTO FIRMY (FIRMA_ID, NAZWA, DOST_COFNIJ) VALUES (:Id, :Nazwa, :Undo)"));
+    s.setParameter(QStringLiteral("Id"), id);
+    s.setParameter(QStringLiteral("Nazwa"), name);
+    s.setParameter(QStringLiteral("Undo"), undo);
+    s.execute();
+    t.commit();
+}
