@@ -23,7 +23,7 @@ TFirmaFrm::TFirmaFrm(FirmyLogika &firmy, QWidget *parent) : QDialog(parent), m_f
     auto *ramka = new QGroupBox(QStringLiteral("Wykonuje transakcje w walutach"), this);
     ListaWAL = new QListWidget(ramka);
     ListaWAL->setObjectName(QStringLiteral("ListaWAL"));
-    ListaWAL->setMinimumSize(380, 300);
+    ListaWAL->setMinimumSize(380, 440);
     auto *ramkaLayout = new QVBoxLayout(ramka);
     ramkaLayout->addWidget(ListaWAL);
     ZapiszBtn = new QPushButton(QStringLiteral("&Zapisz"), this);

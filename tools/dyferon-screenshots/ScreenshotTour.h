@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class DyferonProgram;
+class QWidget;
+
+// Walks through the windows of a started program, fills them as a user would
+// and saves a picture of each.
+class ScreenshotTour
+{
+public:
+    ScreenshotTour(DyferonProgram &program, const QString &outDirectory, const QString &adminPassword);
+
+    // 0 when every picture was saved.
+    int run();
+
+private:
+    void addDemoData();
+    void save(QWidget *window, const QString &name);
+    // Runs `open` (which shows a modal dialog); once the dialog is up, saves
+    // its picture and closes it.
+    void captureModal(const QString &name, const std::function<void()> &open);
+
+    DyferonProgram &m_program;
+    QString m_out;
+    QString m_password;
+    QStringList m_saved;
+    QStringList m_failed;
+};
