@@ -29,8 +29,13 @@ bool KonfigOK()
 
 bool KonfigOK(const QString &directory)
 {
+    return KonfigZPliku(QDir(directory).absoluteFilePath(QStringLiteral("Dyferon.ini")));
+}
+
+bool KonfigZPliku(const QString &path)
+{
     KonfigErr.clear();
-    konfigPlik = QDir(directory).absoluteFilePath(QStringLiteral("Dyferon.ini"));
+    konfigPlik = QFileInfo(path).absoluteFilePath();
     const IniFile ini(konfigPlik);
     if (!QFileInfo(konfigPlik).isFile() || !ini.exists()) {
         KonfigErr = QStringLiteral("Brak pliku konfiguracyjnego: \r") + QDir::toNativeSeparators(konfigPlik);

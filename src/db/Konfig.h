@@ -17,5 +17,7 @@ extern QString KonfigErr;        // why the configuration cannot be used; empty 
 bool KonfigOK();
 // Reads the configuration from "Dyferon.ini" in the given directory.
 bool KonfigOK(const QString &directory);
+// Reads the configuration from the given file.
+bool KonfigZPliku(const QString &path);
 // The full name of the configuration file last read (or to be read).
 QString KonfigPlik();

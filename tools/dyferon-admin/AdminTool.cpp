@@ -3,7 +3,11 @@
 #include "Connection.h"
 #include "DatabaseInit.h"
 #include "Daty.h"
+#include "CliMessages.h"
 #include "DbError.h"
+#include "Konfig.h"
+#include "PobieranieKursow.h"
+#include "Tdm.h"
 #include "Statement.h"
 #include "TerminalPrompt.h"
 #include "Transaction.h"
@@ -66,6 +70,8 @@ int AdminTool::run(const QStringList &arguments)
         return initDb(rest);
     if (command == QLatin1String("info"))
         return info(rest);
+    if (command == QLatin1String("import-rates"))
+        return importRates(rest);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
         return usage(0);
     m_err << "Nieznane polecenie: " << command << "\n";
@@ -80,7 +86,10 @@ int AdminTool::usage(int code)
          "      tworzy nową bazę danych z administratorem KIEROWNIKPLUS; hasło administratora\n"
          "      z pliku, ze zmiennej DYFERON_ADMIN_PASSWORD albo podane w terminalu\n"
          "  dyferon-admin info --database NAZWA [--user NAZWA] [--password-file PLIK]\n"
-         "      pokazuje, co zawiera baza danych\n";
+         "      pokazuje, co zawiera baza danych\n"
+         "  dyferon-admin import-rates --config PLIK [--year RRRR]\n"
+         "      pobiera brakujące tabele kursów NBP bieżącego roku (albo archiwum roku RRRR)\n"
+         "      do bazy i z serwera wskazanych w pliku Dyferon.ini\n";
     s.flush();
     return code;
 }
@@ -180,6 +189,45 @@ int AdminTool::info(const QStringList &arguments)
         t.commit();
         connection.close();
         return 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+int AdminTool::importRates(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Plik Dyferon.ini."), QStringLiteral("PLIK"));
+    const QCommandLineOption year(QStringLiteral("year"), QStringLiteral("Rok archiwum."), QStringLiteral("RRRR"));
+    parser.addOptions({config, year});
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (!parser.isSet(config))
+        return fail(QStringLiteral("Należy podać plik konfiguracyjny: --config PLIK."));
+    int rok = 0;
+    if (parser.isSet(year)) {
+        bool ok = false;
+        rok = parser.value(year).toInt(&ok);
+        if (!ok || rok < 2002 || rok > 2100)
+            return fail(QStringLiteral("Rok „%1” jest niepoprawny.").arg(parser.value(year)));
+    }
+    if (!KonfigZPliku(parser.value(config)))
+        return fail(KonfigErr);
+
+    CliMessages messages(m_out, m_err);
+    try {
+        Tdm dm;
+        dm.Database().open(DatabaseFile, DatabaseUser, DatabasePassword);
+        PobieranieKursow pobieranie(dm, NbpKonfig::read(KonfigPlik()));
+        if (rok > 0)
+            pobieranie.Archiwum(rok);
+        QObject::connect(&pobieranie, &PobieranieKursow::tabelaWczytana, [this](const QString &line) {
+            m_out << line << "\n";
+            m_out.flush();
+        });
+        const bool ok = pobieranie.WczytajKursy();
+        dm.Zamknij();
+        return ok ? 0 : 1;
     } catch (const AppError &e) {
         return fail(e.message());
     }

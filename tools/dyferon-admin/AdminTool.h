@@ -14,6 +14,7 @@ public:
 private:
     int initDb(const QStringList &arguments);
     int info(const QStringList &arguments);
+    int importRates(const QStringList &arguments);
     int usage(int code);
     int fail(const QString &message);
 

@@ -10,6 +10,7 @@
 #include "TGlobal.h"
 #include "TOkna.h"
 #include "TOperatorzyFrm.h"
+#include "TWczytajFrm.h"
 #include "TWybierzFirmaFrm.h"
 #include "TZmianaHaslaFrm.h"
 #include "Tdm.h"
@@ -275,10 +276,16 @@ void TMainFrm::actOdksieguj()
 
 void TMainFrm::actKursyBiezace()
 {
-    niedostepne(QStringLiteral("Wczytaj kursy NBP - bieżący rok"));
+    m_okna->WczytajFrm->Execute();
+    if (m_okna->WczytajFrm->BylDopis())
+        OpiszDataPub();
+    FormActivate();
 }
 
 void TMainFrm::actKursyPoprzedni()
 {
-    niedostepne(QStringLiteral("Wczytaj kursy NBP - poprzedni rok (%1)").arg(GlowneOkno::RokArchiwum(Clock::today())));
+    m_okna->WczytajFrm->Archiwum(GlowneOkno::RokArchiwum(Clock::today()));
+    if (m_okna->WczytajFrm->BylDopis())
+        OpiszDataPub();
+    FormActivate();
 }

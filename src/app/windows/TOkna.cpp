@@ -6,13 +6,16 @@
 #include "TLoginFrm.h"
 #include "TOperatorzyFrm.h"
 #include "TWybierzFirmaFrm.h"
+#include "TWczytajFrm.h"
 #include "TZmianaHaslaFrm.h"
+#include "Konfig.h"
 #include "Tdm.h"
 
 TOkna::TOkna(Tdm &module, QWidget *mainWindow) : dm(module), Firmy(module)
 {
     // The dialogs belong to the main window, which centres and deletes them;
     // the login shows before the main window and stands on its own.
+    WczytajFrm = new TWczytajFrm(dm, KonfigPlik(), mainWindow);
     FirmaFrm = new TFirmaFrm(Firmy, mainWindow);
     FirmyTbl = new TFirmyTbl(dm, Firmy, *FirmaFrm, mainWindow);
     AboutFrm = new TAboutFrm(mainWindow);

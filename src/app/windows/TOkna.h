@@ -11,6 +11,7 @@ class TFirmaFrm;
 class TFirmyTbl;
 class TLoginFrm;
 class TOperatorzyFrm;
+class TWczytajFrm;
 class TWybierzFirmaFrm;
 class TZmianaHaslaFrm;
 
@@ -31,4 +32,5 @@ public:
     TWybierzFirmaFrm *WybierzFirmaFrm;
     TOperatorzyFrm *OperatorzyFrm;
     TZmianaHaslaFrm *ZmianaHaslaFrm;
+    TWczytajFrm *WczytajFrm;
 };

@@ -1,0 +1,106 @@
+#include "TWczytajFrm.h"
+
+#include "PobieranieKursow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TWczytajFrm::TWczytajFrm(Tdm &dm, const QString &iniPath, QWidget *parent)
+    : QDialog(parent), m_pobieranie(new PobieranieKursow(dm, NbpKonfig::read(iniPath), this))
+{
+    setObjectName(QStringLiteral("WczytajFrm"));
+    setWindowTitle(QStringLiteral("NBP - kursy średnie walut obcych "));
+    auto *ramka = new QGroupBox(QStringLiteral("Wczytane tabele kursów NBP "), this);
+    ListaTabel = new QListWidget(ramka);
+    ListaTabel->setObjectName(QStringLiteral("ListaTabel"));
+    ListaTabel->setMinimumSize(360, 320);
+    Postep = new QProgressBar(ramka);
+    Postep->setObjectName(QStringLiteral("Postep"));
+    Postep->setFormat(QStringLiteral("%v z %m"));
+    Postep->setValue(0);
+    auto *ramkaLayout = new QVBoxLayout(ramka);
+    ramkaLayout->addWidget(ListaTabel, 1);
+    ramkaLayout->addWidget(Postep);
+
+    WczytajBtn = new QPushButton(QStringLiteral("&Wczytaj kursy NBP"), this);
+    WczytajBtn->setDefault(true);
+    ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(WczytajBtn);
+    buttons->addStretch();
+    buttons->addWidget(ZamknijBtn);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(ramka, 1);
+    layout->addLayout(buttons);
+
+    connect(WczytajBtn, &QPushButton::clicked, this, &TWczytajFrm::WczytajBtnClick);
+    connect(ZamknijBtn, &QPushButton::clicked, this, &TWczytajFrm::close);
+    connect(m_pobieranie, &PobieranieKursow::trwa, this, &TWczytajFrm::trwa);
+    connect(m_pobieranie, &PobieranieKursow::listaWyczyszczona, ListaTabel, &QListWidget::clear);
+    connect(m_pobieranie, &PobieranieKursow::tabelaWczytana, this, [this](const QString &line) {
+        ListaTabel->addItem(line);
+        ListaTabel->scrollToBottom();
+        ListaTabel->repaint();
+    });
+    connect(m_pobieranie, &PobieranieKursow::postep, this, [this](int done, int total) {
+        Postep->setMaximum(std::max(total, 1));
+        Postep->setValue(total == 0 ? 0 : done);
+        // Let the list and the bar repaint between tables.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+}
+
+TWczytajFrm::~TWczytajFrm() = default;
+
+void TWczytajFrm::Execute()
+{
+    m_pobieranie->Execute();
+    Postep->setValue(0);
+    exec();
+}
+
+void TWczytajFrm::Archiwum(int rok)
+{
+    m_pobieranie->Archiwum(rok);
+    Postep->setValue(0);
+    exec();
+}
+
+bool TWczytajFrm::BylDopis() const
+{
+    return m_pobieranie->BylDopis();
+}
+
+void TWczytajFrm::trwa(bool running)
+{
+    WczytajBtn->setEnabled(!running);
+    ZamknijBtn->setEnabled(!running);
+    if (running)
+        Postep->setValue(0);
+}
+
+void TWczytajFrm::WczytajBtnClick()
+{
+    m_pobieranie->WczytajKursy();
+}
+
+void TWczytajFrm::closeEvent(QCloseEvent *event)
+{
+    if (!m_pobieranie->MoznaZamknac()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TWczytajFrm::reject()
+{
+    if (m_pobieranie->MoznaZamknac())
+        QDialog::reject();
+}
