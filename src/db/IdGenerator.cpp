@@ -18,18 +18,25 @@ bool isConcurrencyConflict(const Error &e)
 
 IdGenerator::IdGenerator(Connection &connection)
     : m_transaction(connection, TransactionOptions{TransactionOptions::Isolation::Snapshot, false, true, 10}),
-      m_increment(m_transaction, QStringLiteral("UPDATE GENER SET NEXT_ID = NEXT_ID + 1 RETURNING OLD.NEXT_ID"),
-                  Statement::Parameters::None)
+      m_increment(m_transaction, QStringLiteral("UPDATE GENER SET NEXT_ID = NEXT_ID + :Ile RETURNING OLD.NEXT_ID"))
 {
 }
 
 int IdGenerator::next()
 {
+    return next(1);
+}
+
+int IdGenerator::next(int count)
+{
+    if (count < 1)
+        throw Error(QStringLiteral("Liczba identyfikatorów musi być dodatnia."));
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (m_transaction.isActive())
             m_transaction.commit();
         m_transaction.start();
         try {
+            m_increment.setParameter(QStringLiteral("Ile"), count);
             m_increment.execute();
             if (m_increment.affectedRows() != 1 || !m_increment.fetch() || m_increment.value(0).isNull()) {
                 m_transaction.rollback();

@@ -16,6 +16,8 @@ public:
     explicit IdGenerator(Connection &connection);
 
     int next();
+    // The first of `count` consecutive ids, all taken in one step.
+    int next(int count);
     Transaction &transaction() { return m_transaction; }
 
     // Attempts made when another user increments the row at the same moment.

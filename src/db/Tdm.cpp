@@ -315,6 +315,11 @@ int Tdm::NextId()
     return m_gener.next();
 }
 
+int Tdm::NextIds(int count)
+{
+    return m_gener.next(count);
+}
+
 bool Tdm::OpenQry(Dataset &query, const QString &name)
 {
     try {

@@ -42,6 +42,8 @@ public:
 
     // The next id of the one generator, committed before it is returned.
     int NextId();
+    // The first of `count` consecutive ids of the generator, taken at once.
+    int NextIds(int count);
 
     // Opens a query (or a table); on failure the information box
     // "Nie udało się otworzyć bazy <name>." and false.

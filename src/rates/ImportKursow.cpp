@@ -40,12 +40,31 @@ void ImportKursow::wczytajDzien(Date data)
 QString ImportKursow::DopiszKursy(const QByteArray &xml, const QString &plik)
 {
     const TabelaKursow tabela = TabelaKursow::Wczytaj(xml, plik);
+    // The ids of the table's new rates come from the generator in one step.
+    QSet<QString> nowe;
     for (const TabelaKursow::Pozycja &p : tabela.pozycje) {
         if (p.data != m_dzien || m_kodyDnia.isEmpty())
             wczytajDzien(p.data);
-        Dopisz(p.data, p.kod, p.kurs, p.przelicznik);
+        if (!m_kodyDnia.contains(p.kod))
+            nowe.insert(p.data.toQDate().toString(Qt::ISODate) + p.kod);
     }
+    if (nowe.size() > 1) {
+        m_pulaIle = static_cast<int>(nowe.size());
+        m_pulaOd = m_dm.NextIds(m_pulaIle);
+    }
+    for (const TabelaKursow::Pozycja &p : tabela.pozycje)
+        Dopisz(p.data, p.kod, p.kurs, p.przelicznik);
+    m_pulaIle = 0;
     return tabela.numer + QStringLiteral(" z ") + DataNaStr(tabela.data);
+}
+
+int ImportKursow::nowyId()
+{
+    if (m_pulaIle > 0) {
+        --m_pulaIle;
+        return m_pulaOd++;
+    }
+    return m_dm.NextId();
 }
 
 void ImportKursow::Dopisz(Date data, const QString &kod, Currency kurs, int przelicznik)
@@ -54,7 +73,7 @@ void ImportKursow::Dopisz(Date data, const QString &kod, Currency kurs, int prze
         wczytajDzien(data);
     if (m_kodyDnia.contains(kod))
         return;
-    m_dopisz.setParameter(QStringLiteral("Kurs_Id"), m_dm.NextId());
+    m_dopisz.setParameter(QStringLiteral("Kurs_Id"), nowyId());
     m_dopisz.setParameter(QStringLiteral("Data"), data);
     m_dopisz.setParameter(QStringLiteral("Kod_Wal"), kod);
     m_dopisz.setParameter(QStringLiteral("Kurs"), kurs);

@@ -38,11 +38,14 @@ public:
 
 private:
     void wczytajDzien(Date data);
+    int nowyId();
 
     Tdm &m_dm;
     db::Transaction &m_transakcja;
     Date m_dzien;
     QSet<QString> m_kodyDnia; // codes stored for m_dzien
+    int m_pulaOd = 0;         // ids taken from the generator for the table, not used yet
+    int m_pulaIle = 0;
     db::Statement m_kursyDnia;
     db::Statement m_dopisz;
     db::Statement m_wczytane;

@@ -51,6 +51,10 @@ void TestIdGenerator::consecutiveIdsCommittedAtOnce()
     auto other = database.connect();
     QCOMPARE(nextIdInDatabase(*other), before + 2);
     QVERIFY(!ids.transaction().isActive());
+    // A block of ids is taken in one step.
+    QCOMPARE(ids.next(5), before + 2);
+    QCOMPARE(ids.next(), before + 7);
+    QVERIFY_THROWS_EXCEPTION(db::Error, ids.next(0));
 }
 
 void TestIdGenerator::twoConnectionsNeverShareAnId()
