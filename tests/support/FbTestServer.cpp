@@ -33,8 +33,9 @@ FbTestServer::FbTestServer()
 FbTestServer::~FbTestServer()
 {
     if (m_process.state() == QProcess::Running) {
+        // A throwaway server: when it is slow to shut down it is killed.
         m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
+        if (!m_process.waitForFinished(2000)) {
             m_process.kill();
             m_process.waitForFinished(5000);
         }
