@@ -107,15 +107,7 @@ void TestDataModule::exec(const QString &sql)
 
 QString TestDataModule::one(const QString &sql)
 {
-    auto c = m_db->connect();
-    Transaction t(*c, db::TransactionOptions::readOnlyCommitted());
-    t.start();
-    Statement s(t, sql, Statement::Parameters::None);
-    s.execute();
-    const QString v = s.fetch() ? s.value(0).asString().trimmed() : QStringLiteral("<none>");
-    s.close();
-    t.commit();
-    return v;
+    return m_db->one(sql);
 }
 
 int TestDataModule::addDocument(const QString &kod, const char *netto, const char *vat)

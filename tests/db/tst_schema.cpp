@@ -1,6 +1,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "IdGenerator.h"
+#include "SqlProbe.h"
 #include "Statement.h"
 #include "TempDatabase.h"
 #include "Transaction.h"
@@ -57,28 +58,12 @@ void TestSchema::init()
 
 void TestSchema::exec(const QString &sql)
 {
-    Transaction t(*m_conn);
-    t.start();
-    try {
-        Statement(t, sql, Statement::Parameters::None).execute();
-    } catch (const db::Error &) {
-        t.rollback();
-        throw;
-    }
-    t.commit();
+    SqlProbe::exec(*m_conn, sql);
 }
 
 QStringList TestSchema::column(const QString &sql)
 {
-    Transaction t(*m_conn, TransactionOptions::readOnlyCommitted());
-    t.start();
-    Statement s(t, sql, Statement::Parameters::None);
-    s.execute();
-    QStringList out;
-    while (s.fetch())
-        out.append(s.value(0).asString().trimmed());
-    t.commit();
-    return out;
+    return SqlProbe::column(*m_conn, sql);
 }
 
 // Every column as "NAME TYPE" with "!" for NOT NULL, in table order.

@@ -53,16 +53,7 @@ void TestImportKursow::cleanup()
 
 QStringList TestImportKursow::rows(const QString &sql)
 {
-    auto c = m_db->connect();
-    db::Transaction t(*c, db::TransactionOptions::readOnlyCommitted());
-    t.start();
-    db::Statement s(t, sql, db::Statement::Parameters::None);
-    s.execute();
-    QStringList out;
-    while (s.fetch())
-        out.append(s.value(0).asString());
-    t.commit();
-    return out;
+    return m_db->column(sql);
 }
 
 void TestImportKursow::ratesStoredAsPublished()

@@ -12,8 +12,23 @@
 #include <QTest>
 
 namespace {
+
 const QString Data = QStringLiteral(DYFERON_TEST_DATA);
+
+// A configuration naming the database and the test server with its CA.
+QString writeIni(const QString &path, const TempDatabase &database, const TestHttpsServer &server)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("[Baza]\nPlik=%1\n[NBP]\nSerwer=127.0.0.1\nPort=%2\nCA=%3/test-ca.pem\n")
+                .arg(database.name())
+                .arg(server.port())
+                .arg(Data)
+                .toUtf8());
+    return path;
 }
+
+} // namespace
 
 // dyferon-admin import-rates: the nightly import without a window. The
 // server lives in this process, so the tool runs while this event loop turns.
@@ -64,15 +79,7 @@ void TestImportRates::importsAndReports()
     }
     server.serve(QStringLiteral("/dane/kursy/xml/dir2023.txt"), NbpTables::directory(names));
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("nocny.ini"));
-    QFile f(ini);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[Baza]\nPlik=%1\n[NBP]\nSerwer=127.0.0.1\nPort=%2\nCA=%3/test-ca.pem\n")
-                .arg(database.name())
-                .arg(server.port())
-                .arg(Data)
-                .toUtf8());
-    f.close();
+    const QString ini = writeIni(dir.filePath(QStringLiteral("nocny.ini")), database, server);
 
     Run r = run({QStringLiteral("import-rates"), QStringLiteral("--config"), ini, QStringLiteral("--year"), QStringLiteral("2023")});
     QVERIFY2(r.code == 0, qPrintable(r.err));
@@ -97,15 +104,7 @@ void TestImportRates::failureIsNonZero()
     TempDatabase database;
     TestHttpsServer server(Data + QStringLiteral("/test-server.pem"), Data + QStringLiteral("/test-server.key"));
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("Dyferon.ini"));
-    QFile f(ini);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[Baza]\nPlik=%1\n[NBP]\nSerwer=127.0.0.1\nPort=%2\nCA=%3/test-ca.pem\n")
-                .arg(database.name())
-                .arg(server.port())
-                .arg(Data)
-                .toUtf8());
-    f.close();
+    const QString ini = writeIni(dir.filePath(QStringLiteral("Dyferon.ini")), database, server);
     // No directory on the server.
     Run r = run({QStringLiteral("import-rates"), QStringLiteral("--config"), ini});
     QCOMPARE(r.code, 1);

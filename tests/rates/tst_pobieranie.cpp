@@ -78,15 +78,7 @@ void TestPobieranie::cleanup()
 
 QString TestPobieranie::one(const QString &sql)
 {
-    auto c = m_db->connect();
-    db::Transaction t(*c, db::TransactionOptions::readOnlyCommitted());
-    t.start();
-    db::Statement s(t, sql, db::Statement::Parameters::None);
-    s.execute();
-    const QString v = s.fetch() ? s.value(0).asString() : QString();
-    s.close();
-    t.commit();
-    return v;
+    return m_db->one(sql);
 }
 
 std::unique_ptr<PobieranieKursow> TestPobieranie::download(const QString &caFile)

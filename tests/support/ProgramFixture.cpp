@@ -22,31 +22,17 @@ ProgramFixture::ProgramFixture()
 
 void ProgramFixture::exec(const QString &sql)
 {
-    auto c = m_db.connect();
-    db::Transaction t(*c);
-    t.start();
-    db::Statement(t, sql, db::Statement::Parameters::None).execute();
-    t.commit();
+    m_db.exec(sql);
 }
 
 QStringList ProgramFixture::column(const QString &sql)
 {
-    auto c = m_db.connect();
-    db::Transaction t(*c, db::TransactionOptions::readOnlyCommitted());
-    t.start();
-    db::Statement s(t, sql, db::Statement::Parameters::None);
-    s.execute();
-    QStringList out;
-    while (s.fetch())
-        out.append(s.value(0).asString().trimmed());
-    t.commit();
-    return out;
+    return m_db.column(sql);
 }
 
 QString ProgramFixture::one(const QString &sql)
 {
-    const QStringList values = column(sql);
-    return values.isEmpty() ? QStringLiteral("<none>") : values.first();
+    return m_db.one(sql);
 }
 
 void ProgramFixture::addUser(int id, const QString &name, const QString &password)

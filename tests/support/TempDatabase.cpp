@@ -2,6 +2,7 @@
 
 #include "DbError.h"
 #include "SchemaScript.h"
+#include "SqlProbe.h"
 
 #include <QFile>
 #include <QTest>
@@ -37,4 +38,19 @@ std::unique_ptr<db::Connection> TempDatabase::connect() const
     auto connection = std::make_unique<db::Connection>();
     connection->open(m_name, User, Password);
     return connection;
+}
+
+QStringList TempDatabase::column(const QString &sql) const
+{
+    return SqlProbe::column(*connect(), sql);
+}
+
+QString TempDatabase::one(const QString &sql) const
+{
+    return SqlProbe::one(*connect(), sql);
+}
+
+void TempDatabase::exec(const QString &sql) const
+{
+    SqlProbe::exec(*connect(), sql);
 }

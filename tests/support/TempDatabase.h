@@ -23,6 +23,11 @@ public:
     // A connection of its own, opened on the database.
     std::unique_ptr<db::Connection> connect() const;
 
+    // SqlProbe on a connection of its own.
+    QStringList column(const QString &sql) const;
+    QString one(const QString &sql) const;
+    void exec(const QString &sql) const;
+
     static const QString User;
     static const QString Password;
 

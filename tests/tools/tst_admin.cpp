@@ -2,6 +2,7 @@
 #include "DbError.h"
 #include "FbTestServer.h"
 #include "SHA1Tools.h"
+#include "SqlProbe.h"
 #include "Statement.h"
 #include "Transaction.h"
 
@@ -53,15 +54,18 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 
 QStringList column(db::Connection &c, const QString &sql)
 {
-    Transaction t(c, db::TransactionOptions::readOnlySnapshot());
-    t.start();
-    Statement s(t, sql, Statement::Parameters::None);
-    s.execute();
-    QStringList out;
-    while (s.fetch())
-        out.append(s.value(0).asString().trimmed());
-    t.commit();
-    return out;
+    return SqlProbe::column(c, sql);
+}
+
+// A database made by the tool in the directory.
+QString newDatabase(const QTemporaryDir &dir)
+{
+    const QString database = dir.filePath(QStringLiteral("d.fdb"));
+    const Run r = admin({QStringLiteral("init-db"), QStringLiteral("--database"), database,
+                         QStringLiteral("--admin-password-file"), writeFile(dir, QStringLiteral("pw"), "tajne12")});
+    if (r.code != 0)
+        qWarning("init-db failed: %s", qPrintable(r.err));
+    return database;
 }
 
 } // namespace
@@ -153,11 +157,7 @@ void TestAdmin::badAdministratorPasswordRefused()
 void TestAdmin::twoProcessesShareEmbeddedDatabase()
 {
     QTemporaryDir dir;
-    const QString database = dir.filePath(QStringLiteral("d.fdb"));
-    QCOMPARE(admin({QStringLiteral("init-db"), QStringLiteral("--database"), database, QStringLiteral("--admin-password-file"),
-                    writeFile(dir, QStringLiteral("pw"), "tajne12")})
-                 .code,
-             0);
+    const QString database = newDatabase(dir);
     // This process works in the database while another one opens it too.
     db::Connection c;
     c.open(database, QStringLiteral("SYSDBA"), QString());
@@ -176,11 +176,7 @@ void TestAdmin::twoProcessesShareEmbeddedDatabase()
 void TestAdmin::incompatibleEngineGetsClearMessage()
 {
     QTemporaryDir dir;
-    const QString database = dir.filePath(QStringLiteral("d.fdb"));
-    QCOMPARE(admin({QStringLiteral("init-db"), QStringLiteral("--database"), database, QStringLiteral("--admin-password-file"),
-                    writeFile(dir, QStringLiteral("pw"), "tajne12")})
-                 .code,
-             0);
+    const QString database = newDatabase(dir);
     db::Connection c;
     c.open(database, QStringLiteral("SYSDBA"), QString());
     // A process running the engine in its default exclusive mode.

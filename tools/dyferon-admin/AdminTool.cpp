@@ -1,14 +1,14 @@
 #include "AdminTool.h"
 
+#include "CliMessages.h"
 #include "Connection.h"
 #include "DatabaseInit.h"
 #include "Daty.h"
-#include "CliMessages.h"
 #include "DbError.h"
 #include "Konfig.h"
 #include "PobieranieKursow.h"
-#include "Tdm.h"
 #include "Statement.h"
+#include "Tdm.h"
 #include "TerminalPrompt.h"
 #include "Transaction.h"
 
@@ -19,25 +19,6 @@ namespace {
 
 const QString DefaultUser = QStringLiteral("SYSDBA");
 const QString DefaultPassword = QStringLiteral("plonderig");
-
-QCommandLineOption databaseOption()
-{
-    return {QStringLiteral("database"), QStringLiteral("Nazwa bazy: ścieżka pliku albo host:ścieżka."),
-            QStringLiteral("NAZWA")};
-}
-
-QCommandLineOption userOption()
-{
-    return {QStringLiteral("user"), QStringLiteral("Użytkownik serwera Firebird (domyślnie SYSDBA)."),
-            QStringLiteral("NAZWA"), DefaultUser};
-}
-
-QCommandLineOption passwordFileOption()
-{
-    return {QStringLiteral("password-file"),
-            QStringLiteral("Plik z hasłem użytkownika serwera Firebird (albo zmienna DYFERON_DB_PASSWORD)."),
-            QStringLiteral("PLIK")};
-}
 
 // The first line of a file, without its line end; false when unreadable.
 bool firstLine(const QString &path, QString *line)
@@ -103,24 +84,44 @@ int AdminTool::fail(const QString &message)
     return 1;
 }
 
+bool AdminTool::parseDatabase(QCommandLineParser &parser, const QStringList &arguments, Baza &baza)
+{
+    const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Nazwa bazy: ścieżka pliku albo host:ścieżka."),
+                                      QStringLiteral("NAZWA"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Użytkownik serwera Firebird (domyślnie SYSDBA)."),
+                                  QStringLiteral("NAZWA"), DefaultUser);
+    const QCommandLineOption passwordFile(
+        QStringLiteral("password-file"),
+        QStringLiteral("Plik z hasłem użytkownika serwera Firebird (albo zmienna DYFERON_DB_PASSWORD)."), QStringLiteral("PLIK"));
+    parser.addOptions({database, user, passwordFile});
+    if (!parser.parse(arguments)) {
+        fail(parser.errorText());
+        return false;
+    }
+    if (!parser.isSet(database)) {
+        fail(QStringLiteral("Należy podać nazwę bazy: --database NAZWA."));
+        return false;
+    }
+    baza.nazwa = parser.value(database);
+    baza.uzytkownik = parser.value(user);
+    baza.haslo = qEnvironmentVariable("DYFERON_DB_PASSWORD", DefaultPassword);
+    if (parser.isSet(passwordFile) && !firstLine(parser.value(passwordFile), &baza.haslo)) {
+        fail(QStringLiteral("Nie można odczytać pliku %1.").arg(parser.value(passwordFile)));
+        return false;
+    }
+    return true;
+}
+
 int AdminTool::initDb(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption database = databaseOption();
     const QCommandLineOption adminFile(QStringLiteral("admin-password-file"),
                                        QStringLiteral("Plik z hasłem administratora (pierwszy wiersz)."),
                                        QStringLiteral("PLIK"));
-    const QCommandLineOption user = userOption();
-    const QCommandLineOption passwordFile = passwordFileOption();
-    parser.addOptions({database, adminFile, user, passwordFile});
-    if (!parser.parse(arguments))
-        return fail(parser.errorText());
-    if (!parser.isSet(database))
-        return fail(QStringLiteral("Należy podać nazwę bazy: --database NAZWA."));
-
-    QString password = qEnvironmentVariable("DYFERON_DB_PASSWORD", DefaultPassword);
-    if (parser.isSet(passwordFile) && !firstLine(parser.value(passwordFile), &password))
-        return fail(QStringLiteral("Nie można odczytać pliku %1.").arg(parser.value(passwordFile)));
+    parser.addOption(adminFile);
+    Baza baza;
+    if (!parseDatabase(parser, arguments, baza))
+        return 1;
 
     QString adminPassword;
     if (parser.isSet(adminFile)) {
@@ -140,7 +141,7 @@ int AdminTool::initDb(const QStringList &arguments)
 
     try {
         const db::DatabaseInit::Report report =
-            db::DatabaseInit::create(parser.value(database), parser.value(user), password, adminPassword);
+            db::DatabaseInit::create(baza.nazwa, baza.uzytkownik, baza.haslo, adminPassword);
         m_out << "Utworzono bazę danych: " << report.database << "\n"
               << "Tabele (" << report.tables.size() << "): " << report.tables.join(QStringLiteral(", ")) << "\n"
               << "Indeksy (" << report.indexes.size() << "): " << report.indexes.join(QStringLiteral(", ")) << "\n"
@@ -156,21 +157,13 @@ int AdminTool::initDb(const QStringList &arguments)
 int AdminTool::info(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption database = databaseOption();
-    const QCommandLineOption user = userOption();
-    const QCommandLineOption passwordFile = passwordFileOption();
-    parser.addOptions({database, user, passwordFile});
-    if (!parser.parse(arguments))
-        return fail(parser.errorText());
-    if (!parser.isSet(database))
-        return fail(QStringLiteral("Należy podać nazwę bazy: --database NAZWA."));
-    QString password = qEnvironmentVariable("DYFERON_DB_PASSWORD", DefaultPassword);
-    if (parser.isSet(passwordFile) && !firstLine(parser.value(passwordFile), &password))
-        return fail(QStringLiteral("Nie można odczytać pliku %1.").arg(parser.value(passwordFile)));
+    Baza baza;
+    if (!parseDatabase(parser, arguments, baza))
+        return 1;
 
     try {
         db::Connection connection;
-        connection.open(parser.value(database), parser.value(user), password);
+        connection.open(baza.nazwa, baza.uzytkownik, baza.haslo);
         db::Transaction t(connection, db::TransactionOptions::readOnlySnapshot());
         t.start();
         db::Statement s(t, QStringLiteral("SELECT (SELECT COUNT(*) FROM FIRMY), (SELECT COUNT(*) FROM OPERATOR), "
@@ -179,7 +172,7 @@ int AdminTool::info(const QStringList &arguments)
         s.execute();
         s.fetch();
         const QString last = DataNaStr(s.value(3).asDate());
-        m_out << "Baza danych: " << parser.value(database) << "\n"
+        m_out << "Baza danych: " << baza.nazwa << "\n"
               << "Firmy: " << s.value(0).asInt() << "\n"
               << "Użytkownicy: " << s.value(1).asInt() << "\n"
               << "Kursy walut: " << s.value(2).asInt() << "\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineParser>
 #include <QStringList>
 #include <QTextStream>
 
@@ -12,6 +13,17 @@ public:
     int run(const QStringList &arguments);
 
 private:
+    // A database and the server user to reach it as.
+    struct Baza
+    {
+        QString nazwa;
+        QString uzytkownik;
+        QString haslo;
+    };
+
+    // Adds the database options, parses the arguments and reads them; false
+    // (the reason printed) when they are wrong.
+    bool parseDatabase(QCommandLineParser &parser, const QStringList &arguments, Baza &baza);
     int initDb(const QStringList &arguments);
     int info(const QStringList &arguments);
     int importRates(const QStringList &arguments);

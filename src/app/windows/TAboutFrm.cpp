@@ -36,13 +36,10 @@ TAboutFrm::TAboutFrm(QWidget *parent) : QDialog(parent)
     top->addWidget(ikona);
     top->addSpacing(12);
     top->addLayout(texts);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogStyle::buttonRow({ok}));
     DialogStyle::fixedDialog(this);
 }
 

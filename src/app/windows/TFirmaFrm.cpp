@@ -6,7 +6,6 @@
 #include "Waluta.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,16 +28,12 @@ TFirmaFrm::TFirmaFrm(FirmyLogika &firmy, QWidget *parent) : QDialog(parent), m_f
     ZapiszBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
     ZapiszBtn->setDefault(true);
     AnulujBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ZapiszBtn);
-    buttons->addWidget(AnulujBtn);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblNazwa);
     layout->addWidget(EdNazwa);
     layout->addSpacing(6);
     layout->addWidget(ramka);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogStyle::buttonRow({ZapiszBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
     connect(ZapiszBtn, &QPushButton::clicked, this, &TFirmaFrm::PostBtnClick);
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,9 +8,7 @@
 #include "TGlobal.h"
 #include "Tdm.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TFirmyTbl::TFirmyTbl(Tdm &dm, FirmyLogika &firmy, TFirmaFrm &firmaFrm, QWidget *parent)
     : QDialog(parent), m_dm(dm), m_firmy(firmy), m_firmaFrm(firmaFrm)
@@ -24,14 +22,7 @@ TFirmyTbl::TFirmyTbl(Tdm &dm, FirmyLogika &firmy, TFirmaFrm &firmaFrm, QWidget *
     PoprawBtn = new QPushButton(QStringLiteral("&Popraw"), this);
     UsunBtn = new QPushButton(QStringLiteral("&Usuń"), this);
     ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
-    auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {DopiszBtn, PoprawBtn, UsunBtn})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(ZamknijBtn);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Grid, 1);
-    layout->addLayout(buttons);
+    DialogStyle::listWithButtons(this, Grid, {DopiszBtn, PoprawBtn, UsunBtn}, ZamknijBtn);
     DialogStyle::fixedDialog(this);
     m_dm.Firmy.setTitle(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
 

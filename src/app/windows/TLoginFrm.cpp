@@ -5,7 +5,6 @@
 #include "Logowanie.h"
 #include "Tdm.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,10 +28,6 @@ TLoginFrm::TLoginFrm(Tdm &dm, QWidget *parent) : QDialog(parent), m_dm(dm)
     OkBtn->setDefault(true);
     AnulujBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(AnulujBtn);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblOperator);
     layout->addWidget(EdOperator);
@@ -40,7 +35,7 @@ TLoginFrm::TLoginFrm(Tdm &dm, QWidget *parent) : QDialog(parent), m_dm(dm)
     layout->addWidget(lblHaslo);
     layout->addWidget(EdHaslo);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogStyle::buttonRow({OkBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
 
     connect(OkBtn, &QPushButton::clicked, this, &TLoginFrm::OkBtnClick);

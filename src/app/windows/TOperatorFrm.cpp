@@ -4,7 +4,6 @@
 #include "Komunikaty.h"
 #include "Uzytkownicy.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,12 +32,8 @@ TOperatorFrm::TOperatorFrm(Uzytkownicy &uzytkownicy, QWidget *parent) : QDialog(
     ZapiszBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
     ZapiszBtn->setDefault(true);
     AnulujBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ZapiszBtn);
-    buttons->addWidget(AnulujBtn);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogStyle::buttonRow({ZapiszBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
     connect(ZapiszBtn, &QPushButton::clicked, this, &TOperatorFrm::OkBtnClick);
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);

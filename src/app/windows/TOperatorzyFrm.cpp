@@ -1,13 +1,12 @@
 #include "TOperatorzyFrm.h"
 
 #include "DatasetGrid.h"
+#include "DialogStyle.h"
 #include "Komunikaty.h"
 #include "TOperatorFrm.h"
 #include "Uzytkownicy.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TOperatorzyFrm::TOperatorzyFrm(Tdm &dm, QWidget *parent)
     : QDialog(parent), m_uzytkownicy(std::make_unique<Uzytkownicy>(dm))
@@ -22,14 +21,7 @@ TOperatorzyFrm::TOperatorzyFrm(Tdm &dm, QWidget *parent)
     PoprawBtn = new QPushButton(QStringLiteral("Popraw"), this);
     UsunBtn = new QPushButton(QStringLiteral("Usuń"), this);
     ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
-    auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {DopiszBtn, PoprawBtn, UsunBtn})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(ZamknijBtn);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Grid, 1);
-    layout->addLayout(buttons);
+    DialogStyle::listWithButtons(this, Grid, {DopiszBtn, PoprawBtn, UsunBtn}, ZamknijBtn);
 
     connect(DopiszBtn, &QPushButton::clicked, this, &TOperatorzyFrm::DopiszBtnClick);
     connect(PoprawBtn, &QPushButton::clicked, this, &TOperatorzyFrm::PoprawBtnClick);

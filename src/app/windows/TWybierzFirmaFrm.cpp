@@ -5,7 +5,6 @@
 #include "TGlobal.h"
 #include "Tdm.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,13 +22,9 @@ TWybierzFirmaFrm::TWybierzFirmaFrm(Tdm &dm, QWidget *parent)
     WybierzBtn = new QPushButton(QStringLiteral("&Wybierz"), this);
     WybierzBtn->setDefault(true);
     ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(WybierzBtn);
-    buttons->addWidget(ZamknijBtn);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Grid, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogStyle::buttonRow({WybierzBtn, ZamknijBtn}));
     DialogStyle::fixedDialog(this);
     connect(WybierzBtn, &QPushButton::clicked, this, &TWybierzFirmaFrm::SelectBtnClick);
     connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,7 +6,6 @@
 #include "Tdm.h"
 #include "ZmianaHasla.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,12 +31,8 @@ TZmianaHaslaFrm::TZmianaHaslaFrm(Tdm &dm, QWidget *parent) : QDialog(parent), m_
     ZmienBtn = new QPushButton(QStringLiteral("&Zmień hasło"), this);
     ZmienBtn->setDefault(true);
     AnulujBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ZmienBtn);
-    buttons->addWidget(AnulujBtn);
     layout->addSpacing(12);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogStyle::buttonRow({ZmienBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
     connect(ZmienBtn, &QPushButton::clicked, this, &TZmianaHaslaFrm::OkBtnClick);
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
+
+// What tests read and write directly in a database, each in a transaction of
+// its own (read committed for reads).
+class SqlProbe
+{
+public:
+    // The first column of every row, as text without surrounding blanks.
+    static QStringList column(db::Connection &connection, const QString &sql);
+    // The first column of the first row; "<none>" when there is no row.
+    static QString one(db::Connection &connection, const QString &sql);
+    // Runs one statement and commits it; rolls back and raises on failure.
+    static void exec(db::Connection &connection, const QString &sql);
+};
