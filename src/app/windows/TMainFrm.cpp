@@ -17,6 +17,8 @@
 #include "UserSettings.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +37,9 @@ TMainFrm::TMainFrm() : gWindow(QStringLiteral("Dyferon"), QStringLiteral("MainFr
     setMinimumSize(700, 420);
     resize(804, 362 + menuBar()->sizeHint().height());
     if (gWindow.Read()) {
-        move(gWindow.Left(), gWindow.Top());
+        // A position on a screen that is no longer there is not restored.
+        if (QGuiApplication::screenAt(QPoint(gWindow.Left() + 40, gWindow.Top() + 20)))
+            move(gWindow.Left(), gWindow.Top());
         resize(std::max(gWindow.Width(), minimumWidth()), std::max(gWindow.Height(), minimumHeight()));
     }
     Inicjalizacja = true;
@@ -155,6 +159,13 @@ void TMainFrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (Inicjalizacja)
+        FormActivate();
+}
+
+void TMainFrm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Inicjalizacja)
         FormActivate();
 }
 
