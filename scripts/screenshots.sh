@@ -11,6 +11,8 @@ out=$(realpath -m "${1:-$top/screenshots}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export DYFERON_ADMIN_PASSWORD=demo-haslo
+# The demo keeps its window settings to itself.
+export XDG_CONFIG_HOME="$work/config"
 "$top/build/bin/dyferon-admin" init-db --database "$work/demo.fdb" >/dev/null
 printf '[Baza]\nPlik=%s\n' "$work/demo.fdb" > "$work/Dyferon.ini"
 xvfb-run -a -s "-screen 0 1280x800x24" "$top/build/bin/dyferon-screenshots" --config "$work" --out "$out"
