@@ -13,6 +13,7 @@
 #include "TTransakcja.h"
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 // The data module: the one connection of the program, its transactions, the
@@ -98,6 +99,9 @@ public:
     // The first column of the first row of a composed read in trRead (NULL
     // when there is no row), by the read-helper pattern.
     db::Value readScalar(const QStringList &lines);
+    // Every row of a composed read in trRead, by the read-helper pattern,
+    // until `row` returns false.
+    void readRows(const QStringList &lines, const std::function<bool(const db::Statement &)> &row);
 
     // The document row for TTransakcja::Wczytaj.
     std::optional<TTransakcja::Wiersz> WczytajWiersz(int transId) override;

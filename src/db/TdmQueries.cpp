@@ -45,16 +45,27 @@ QString oneStatement(const QString &s)
 
 } // namespace
 
-db::Value Tdm::readScalar(const QStringList &lines)
+void Tdm::readRows(const QStringList &lines, const std::function<bool(const db::Statement &)> &row)
 {
-    return readHelper(trRead, [&] {
+    readHelper(trRead, [&] {
         rq.close();
         rq.setSql(lines.join(QLatin1Char('\n')), db::Statement::Parameters::None);
         rq.execute();
-        db::Value v = rq.fetch() ? rq.value(0) : db::Value();
+        while (rq.fetch() && row(rq)) {
+        }
         rq.close();
-        return v;
+        return true;
     });
+}
+
+db::Value Tdm::readScalar(const QStringList &lines)
+{
+    db::Value v;
+    readRows(lines, [&v](const db::Statement &s) {
+        v = s.value(0);
+        return false;
+    });
+    return v;
 }
 
 void Tdm::ExecuteSQL(const QString &s)

@@ -40,10 +40,14 @@ void ImportKursow::wczytajDzien(Date data)
 QString ImportKursow::DopiszKursy(const QByteArray &xml, const QString &plik)
 {
     const TabelaKursow tabela = TabelaKursow::Wczytaj(xml, plik);
+    // Every document reads its day's stored rates afresh (others may have
+    // imported meanwhile), once per publication date it names.
+    m_dzien = Date();
+    m_pulaIle = 0;
     // The ids of the table's new rates come from the generator in one step.
     QSet<QString> nowe;
     for (const TabelaKursow::Pozycja &p : tabela.pozycje) {
-        if (p.data != m_dzien || m_kodyDnia.isEmpty())
+        if (p.data != m_dzien)
             wczytajDzien(p.data);
         if (!m_kodyDnia.contains(p.kod))
             nowe.insert(p.data.toQDate().toString(Qt::ISODate) + p.kod);

@@ -18,23 +18,12 @@ bool FirmyLogika::JestFirma(const QString &nazwa)
 bool FirmyLogika::JestFirmaEdyc(const QString &nazwa, int firmaId)
 {
     const QString szukana = lsTrimUP(nazwa);
-    db::Transaction &t = m_dm.trRead;
-    if (t.isActive())
-        t.commit();
-    t.start();
-    try {
-        db::Statement s(t, QStringLiteral("SELECT Firma_Id, Nazwa\nFROM Firmy"), db::Statement::Parameters::None);
-        s.execute();
-        bool found = false;
-        while (!found && s.fetch())
-            found = (firmaId == 0 || s.value(0).asInt() != firmaId) && lsTrimUP(s.value(1).asString()) == szukana;
-        s.close();
-        t.commit();
-        return found;
-    } catch (...) {
-        t.rollback();
-        throw;
-    }
+    bool found = false;
+    m_dm.readRows({QStringLiteral("SELECT Firma_Id, Nazwa"), QStringLiteral("FROM Firmy")}, [&](const db::Statement &s) {
+        found = (firmaId == 0 || s.value(0).asInt() != firmaId) && lsTrimUP(s.value(1).asString()) == szukana;
+        return !found;
+    });
+    return found;
 }
 
 QList<bool> FirmyLogika::WalutyFirmy(int firmaId)
