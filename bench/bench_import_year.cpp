@@ -4,17 +4,18 @@
 // year takes and the tables per second, and where the time goes.
 //
 //   bench_import_year [tables] [currencies]
-#include "Connection.h"
-#include "ImportKursow.h"
-#include "NbpClient.h"
-#include "NbpTables.h"
-#include "PobieranieKursow.h"
-#include "RecordingMessages.h"
-#include "SchemaScript.h"
-#include "TabelaKursow.h"
-#include "Tdm.h"
-#include "TestHttpsServer.h"
-#include "Transaction.h"
+#include "core/MessageSink.h"
+#include "db/Connection.h"
+#include "db/DbSession.h"
+#include "db/SchemaScript.h"
+#include "db/Transaction.h"
+#include "rates/ImportKursow.h"
+#include "rates/NbpClient.h"
+#include "rates/PobieranieKursow.h"
+#include "rates/TabelaKursow.h"
+#include "support/NbpTables.h"
+#include "support/RecordingMessages.h"
+#include "support/TestHttpsServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,11 +23,14 @@
 
 #include <cstdio>
 
+using namespace db;
+using namespace rates;
+
 namespace {
 
 const QString Data = QStringLiteral(DYFERON_TEST_DATA);
 
-QList<NbpTables::Rate> rates(int currencies, int day)
+QList<NbpTables::Rate> kursyTabeli(int currencies, int day)
 {
     QList<NbpTables::Rate> out;
     for (int c = 0; c < currencies; ++c) {
@@ -64,7 +68,7 @@ int main(int argc, char *argv[])
         while (day.dayOfWeek() > 5)
             day = day.addDays(1);
         names.append(NbpTables::fileName(i, day));
-        documents.append(NbpTables::table(QStringLiteral("%1/A/NBP/2024").arg(i, 3, 10, QLatin1Char('0')), day, rates(currencies, i)));
+        documents.append(NbpTables::table(QStringLiteral("%1/A/NBP/2024").arg(i, 3, 10, QLatin1Char('0')), day, kursyTabeli(currencies, i)));
         server.serve(QStringLiteral("/dane/kursy/xml/") + names.last() + QStringLiteral(".xml"), documents.last());
         day = day.addDays(1);
     }
@@ -72,13 +76,13 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
 
     // The whole download, as the window runs it.
-    Tdm dm;
-    dm.Database().open(newDatabase(dir, QStringLiteral("rok.fdb")), QStringLiteral("SYSDBA"), QString());
+    db::DbSession dm;
+    dm.Polacz(newDatabase(dir, QStringLiteral("rok.fdb")), QStringLiteral("SYSDBA"), QString());
     NbpKonfig konfig;
     konfig.serwer = QStringLiteral("127.0.0.1");
     konfig.port = server.port();
     konfig.ca = Data + QStringLiteral("/test-ca.pem");
-    PobieranieKursow pobieranie(dm, konfig);
+    PobieranieKursow pobieranie(dm, konfig, core::MessageSink::program());
     QElapsedTimer timer;
     timer.start();
     const bool ok = pobieranie.WczytajKursy();
@@ -99,8 +103,8 @@ int main(int argc, char *argv[])
         TabelaKursow::Wczytaj(documents[i], names[i]);
     const double parse = timer.nsecsElapsed() / 1e9;
 
-    Tdm dm2;
-    dm2.Database().open(newDatabase(dir, QStringLiteral("zapis.fdb")), QStringLiteral("SYSDBA"), QString());
+    db::DbSession dm2;
+    dm2.Polacz(newDatabase(dir, QStringLiteral("zapis.fdb")), QStringLiteral("SYSDBA"), QString());
     timer.restart();
     for (int i = 0; i < 2000; ++i)
         dm2.NextId();

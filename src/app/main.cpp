@@ -1,16 +1,16 @@
-#include "AppIcon.h"
-#include "DyferonApplication.h"
-#include "DyferonProgram.h"
-#include "QtMessageBoxes.h"
+#include "app/windows/AppIcon.h"
+#include "app/windows/DyferonProgram.h"
+#include "core/gui/DyferonApplication.h"
+#include "core/gui/QtMessageBoxes.h"
 
 int main(int argc, char *argv[])
 {
-    DyferonApplication app(argc, argv);
-    QApplication::setWindowIcon(AppIcon::icon());
-    QtMessageBoxes boxes;
-    MessageSink::install(&boxes);
+    core::DyferonApplication app(argc, argv);
+    QApplication::setWindowIcon(app::AppIcon::icon());
+    core::QtMessageBoxes boxes;
+    core::MessageSink::install(&boxes);
 
-    DyferonProgram program;
+    app::DyferonProgram program;
     if (!program.Start())
         return 1;
     if (!program.Zaloguj())

@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace core {
+
 // The one error type of the program: its text is what the user is shown.
 class AppError : public std::runtime_error
 {
@@ -14,3 +16,5 @@ public:
 private:
     QString m_message;
 };
+
+} // namespace core

@@ -1,4 +1,6 @@
-#include "Clock.h"
+#include "core/Clock.h"
+
+namespace core {
 
 namespace {
 QDate fixedToday;
@@ -13,3 +15,5 @@ void Clock::setToday(const QDate &date)
 {
     fixedToday = date;
 }
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+namespace core {
+
 // Today's date as the program sees it: the computer's, unless a test fixed it.
 class Clock
 {
@@ -10,3 +12,5 @@ public:
     // A fixed date for tests; an invalid date returns to the computer's clock.
     static void setToday(const QDate &date);
 };
+
+} // namespace core

@@ -1,6 +1,8 @@
-#include "ConsoleMessages.h"
+#include "core/ConsoleMessages.h"
 
 #include <cstdio>
+
+namespace core {
 
 bool ConsoleMessages::show(MessageKind kind, const QString &text)
 {
@@ -10,3 +12,5 @@ bool ConsoleMessages::show(MessageKind kind, const QString &text)
     std::fprintf(stderr, "%s: %s\n", style.caption.toUtf8().constData(), line.toUtf8().constData());
     return style.defaultYes;
 }
+
+} // namespace core

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "MessageSink.h"
+#include "core/MessageSink.h"
+
+namespace core {
 
 // Messages of a command-line tool: printed on standard error; a question is
 // answered with its default answer, since nobody is there to choose.
@@ -9,3 +11,5 @@ class ConsoleMessages : public MessageSink
 public:
     bool show(MessageKind kind, const QString &text) override;
 };
+
+} // namespace core

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "AppError.h"
+#include "core/AppError.h"
+
+namespace core {
 
 // A text that is not the number or date it should be.
 class ConversionError : public AppError
@@ -8,3 +10,5 @@ class ConversionError : public AppError
 public:
     using AppError::AppError;
 };
+
+} // namespace core

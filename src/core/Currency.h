@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <compare>
 
+namespace core {
+
 // A money amount or an exchange rate: a fixed-point decimal with exactly four
 // decimal places, held as the value times 10 000 (NUMERIC(18,4) in the database).
 // Sums and differences are exact; a product of two values exists only as the
@@ -34,3 +36,5 @@ private:
 
     qint64 m_raw = 0;
 };
+
+} // namespace core

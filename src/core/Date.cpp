@@ -1,4 +1,6 @@
-#include "Date.h"
+#include "core/Date.h"
+
+namespace core {
 
 namespace {
 const qint64 JulianDayOfZero = QDate(1899, 12, 30).toJulianDay();
@@ -22,3 +24,5 @@ QDate Date::toQDate() const
         return QDate();
     return QDate::fromJulianDay(JulianDayOfZero + m_days);
 }
+
+} // namespace core

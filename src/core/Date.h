@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <compare>
 
+namespace core {
+
 // A calendar date as the whole number of days since 1899-12-30. The value 0
 // means "no date": it prints as empty text and is stored as NULL.
 class Date
@@ -35,3 +37,5 @@ public:
 private:
     qint32 m_days = 0;
 };
+
+} // namespace core

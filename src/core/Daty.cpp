@@ -1,6 +1,8 @@
-#include "Daty.h"
+#include "core/Daty.h"
 
-#include "ConversionError.h"
+#include "core/ConversionError.h"
+
+namespace core {
 
 const QString Miesiac[12] = {
     QStringLiteral("Styczeń"),  QStringLiteral("Luty"),     QStringLiteral("Marzec"),   QStringLiteral("Kwiecień"),
@@ -81,3 +83,5 @@ int xmlDzien(const QString &name)
 {
     return nameNumber(name, 9);
 }
+
+} // namespace core

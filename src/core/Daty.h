@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Date.h"
+#include "core/Date.h"
 
 #include <QString>
+
+namespace core {
 
 // Month names, index 0 = January.
 extern const QString Miesiac[12];
@@ -23,3 +25,5 @@ Date TextNaDate(const QString &s);
 int xmlRok(const QString &name);
 int xmlMies(const QString &name);
 int xmlDzien(const QString &name);
+
+} // namespace core

@@ -1,6 +1,8 @@
-#include "Komunikaty.h"
+#include "core/Komunikaty.h"
 
-#include "MessageSink.h"
+#include "core/MessageSink.h"
+
+namespace core {
 
 void Uwaga(const QString &text)
 {
@@ -31,3 +33,5 @@ bool ZgodaOst(const QString &text)
 {
     return MessageSink::current().show(MessageKind::ZgodaOst, text);
 }
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The six message dialogs. Each is modal and returns only after the answer;
 // "\r" in the text breaks the line.
 void Uwaga(const QString &text);
@@ -13,3 +15,5 @@ bool Zgoda(const QString &text);
 bool ZgodaDefNO(const QString &text);
 // A warning with Yes, No and the stop icon; Enter answers No.
 bool ZgodaOst(const QString &text);
+
+} // namespace core

@@ -1,11 +1,13 @@
-#include "Kwoty.h"
+#include "core/Kwoty.h"
 
-#include "ConversionError.h"
+#include "core/ConversionError.h"
 
 #include <QLocale>
 
 #include <cmath>
 #include <limits>
+
+namespace core {
 
 namespace {
 
@@ -156,3 +158,5 @@ Currency TextNaCurr(const QString &s)
     const Int128 value = negative ? -static_cast<Int128>(raw) : static_cast<Int128>(raw);
     return Currency::fromRaw(static_cast<qint64>(value));
 }
+
+} // namespace core

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Currency.h"
+#include "core/Currency.h"
 
 #include <QString>
+
+namespace core {
 
 // Rounding of Value to Precision decimals, halves away from zero with the bias
 // 0.5000001, in extended precision (the system's one rounding routine).
@@ -30,3 +32,5 @@ QString FormatKwota(Currency v, int decimals, bool grouped = true);
 // separator (a comma, or the decimal separator of the current locale); more
 // than four decimals round to four. Anything else raises ConversionError.
 Currency TextNaCurr(const QString &s);
+
+} // namespace core

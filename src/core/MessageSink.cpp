@@ -1,10 +1,19 @@
-#include "MessageSink.h"
+#include "core/MessageSink.h"
 
-#include "ConsoleMessages.h"
+#include "core/ConsoleMessages.h"
+
+namespace core {
 
 namespace {
 MessageSink *installed = nullptr;
-}
+
+class Forwarding : public MessageSink
+{
+public:
+    bool show(MessageKind kind, const QString &text) override { return MessageSink::current().show(kind, text); }
+};
+
+} // namespace
 
 MessageSink &MessageSink::current()
 {
@@ -12,7 +21,15 @@ MessageSink &MessageSink::current()
     return installed ? *installed : console;
 }
 
+MessageSink &MessageSink::program()
+{
+    static Forwarding forwarding;
+    return forwarding;
+}
+
 void MessageSink::install(MessageSink *sink)
 {
     installed = sink;
 }
+
+} // namespace core

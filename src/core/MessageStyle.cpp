@@ -1,4 +1,6 @@
-#include "MessageStyle.h"
+#include "core/MessageStyle.h"
+
+namespace core {
 
 MessageStyle MessageStyle::of(MessageKind kind)
 {
@@ -18,3 +20,5 @@ MessageStyle MessageStyle::of(MessageKind kind)
     }
     return {QString(), Icon::Information, false, true};
 }
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The six message dialogs through which the program talks to the user.
 enum class MessageKind { Uwaga, Info, Blad, Zgoda, ZgodaDefNO, ZgodaOst };
 
@@ -17,3 +19,5 @@ struct MessageStyle
 
     static MessageStyle of(MessageKind kind);
 };
+
+} // namespace core

@@ -1,6 +1,8 @@
-#include "Operacja.h"
+#include "core/Operacja.h"
 
-#include "ConversionError.h"
+#include "core/ConversionError.h"
+
+namespace core {
 
 const QString KodOper[LiczbaOperacji] = {
     QStringLiteral("S"), QStringLiteral("Z"), QStringLiteral("P"), QStringLiteral("O"),
@@ -37,3 +39,5 @@ TOperacja KodNaOper(const QString &code)
             return static_cast<TOperacja>(i);
     throw ConversionError(QStringLiteral("Nieznany rodzaj operacji: „%1”.").arg(code));
 }
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The kind of a document or operation; the ordinals are fixed.
 enum TOperacja : int {
     toSprzedaz = 0,
@@ -29,3 +31,5 @@ TOperacja KodNaOper(const QString &code);
 
 // The operation tab shown in the documents workspace.
 extern TOperacja AktOperacja;
+
+} // namespace core

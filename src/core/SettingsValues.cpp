@@ -1,6 +1,8 @@
-#include "SettingsValues.h"
+#include "core/SettingsValues.h"
 
-#include "AppError.h"
+#include "core/AppError.h"
+
+namespace core {
 
 std::optional<int> SettingsValues::readInt(const QSettings &settings, const QString &key)
 {
@@ -28,3 +30,5 @@ void SettingsValues::writeIfChanged(QSettings &settings, const QString &key, int
     if (!same)
         settings.setValue(key, value);
 }
+
+} // namespace core

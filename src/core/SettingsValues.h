@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace core {
+
 // Integer values in the user's settings.
 class SettingsValues
 {
@@ -14,3 +16,5 @@ public:
     // Writes the value only when it is missing or differs.
     static void writeIfChanged(QSettings &settings, const QString &key, int value);
 };
+
+} // namespace core

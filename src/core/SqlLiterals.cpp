@@ -1,4 +1,6 @@
-#include "SqlLiterals.h"
+#include "core/SqlLiterals.h"
+
+namespace core {
 
 QString sqlStr(const QString &s)
 {
@@ -37,3 +39,5 @@ QString sqlInsert(const QString &Tab, const QString &sP, const QString &sV)
     return QStringLiteral("INSERT INTO ") + Tab + QLatin1Char('(') + sP + QStringLiteral(") ") + QStringLiteral("VALUES(")
         + sV + QStringLiteral(");");
 }
+
+} // namespace core

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Currency.h"
-#include "Date.h"
+#include "core/Currency.h"
+#include "core/Date.h"
 
 #include <QString>
+
+namespace core {
 
 // Values written into composed statements, which the undo log stores and
 // replays later: every literal has one form, byte for byte.
@@ -18,3 +20,5 @@ QString sqlCurr(Currency v);
 QString sqlBool(const QString &s);
 // INSERT INTO Tab(sP) VALUES(sV);
 QString sqlInsert(const QString &Tab, const QString &sP, const QString &sV);
+
+} // namespace core

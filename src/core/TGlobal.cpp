@@ -1,6 +1,8 @@
-#include "TGlobal.h"
+#include "core/TGlobal.h"
 
-#include "Clock.h"
+#include "core/Clock.h"
+
+namespace core {
 
 TGlobal Global;
 QString App_Operator;
@@ -42,3 +44,5 @@ QString TGlobal::strFirmaId() const
 {
     return QString::number(FFirmaId);
 }
+
+} // namespace core

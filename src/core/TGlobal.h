@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The program-wide state: the current company and the current accounting
 // month. Exactly one instance, Global, lives for the whole run.
 class TGlobal
@@ -33,3 +35,5 @@ extern TGlobal Global;
 
 // The name the user logged in with, trimmed.
 extern QString App_Operator;
+
+} // namespace core

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Currency.h"
+#include "core/Currency.h"
+
+namespace core {
 
 // A net and a VAT amount, as the settlement sums return them.
 struct TPara
@@ -10,3 +12,5 @@ struct TPara
 
     bool operator==(const TPara &) const = default;
 };
+
+} // namespace core

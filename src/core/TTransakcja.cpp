@@ -1,6 +1,8 @@
-#include "TTransakcja.h"
+#include "core/TTransakcja.h"
 
-#include "Daty.h"
+#include "core/Daty.h"
+
+namespace core {
 
 void TTransakcja::Zeruj()
 {
@@ -32,3 +34,5 @@ void TTransakcja::Wczytaj(int aTransId, Zrodlo &zrodlo)
     FNettoRozl = w->nettoRozl;
     FVatRozl = w->vatRozl;
 }
+
+} // namespace core

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Currency.h"
-#include "Date.h"
-#include "Operacja.h"
+#include "core/Currency.h"
+#include "core/Date.h"
+#include "core/Operacja.h"
 
 #include <QString>
 #include <optional>
+
+namespace core {
 
 // One document (TRANS row) held in memory by a settlement window.
 class TTransakcja
@@ -71,3 +73,5 @@ private:
     Currency FNettoRozl;
     Currency FVatRozl;
 };
+
+} // namespace core

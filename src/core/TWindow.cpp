@@ -1,8 +1,10 @@
-#include "TWindow.h"
+#include "core/TWindow.h"
 
-#include "SettingsValues.h"
+#include "core/SettingsValues.h"
 
 #include <QSettings>
+
+namespace core {
 
 TWindow::TWindow(const QString &applicationName, const QString &name)
     : FName(name), FApplicationName(applicationName)
@@ -35,3 +37,5 @@ void TWindow::Write()
     SettingsValues::writeIfChanged(s, QStringLiteral("Width"), FWidth);
     SettingsValues::writeIfChanged(s, QStringLiteral("Height"), FHeight);
 }
+
+} // namespace core

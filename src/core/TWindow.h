@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The stored position and size of one window, under
 // Welmora/<ApplicationName>/<Name> in the user's settings.
 class TWindow
@@ -33,3 +35,5 @@ private:
     int FWidth = 0;
     int FHeight = 0;
 };
+
+} // namespace core

@@ -1,4 +1,6 @@
-#include "Teksty.h"
+#include "core/Teksty.h"
+
+namespace core {
 
 QString lsTrimUP(const QString &s)
 {
@@ -15,3 +17,5 @@ bool IsAdmin(const QString &Oper)
 {
     return lsTrimUP(Oper) == QLatin1String("KIEROWNIKPLUS");
 }
+
+} // namespace core

@@ -1,9 +1,11 @@
-#include "UserSettings.h"
+#include "core/UserSettings.h"
 
-#include "AppError.h"
-#include "SettingsValues.h"
+#include "core/AppError.h"
+#include "core/SettingsValues.h"
 
 #include <QSettings>
+
+namespace core {
 
 namespace {
 
@@ -57,3 +59,5 @@ int GetCurrentFirmId()
         return 0;
     return SettingsValues::readInt(s, QStringLiteral("Firma_Id")).value_or(-1);
 }
+
+} // namespace core

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace core {
+
 // What survives from one run to the next, per user of the computer: column
 // widths of the main grids, window geometry and the current company. Kept as
 // integers in the user's settings under Welmora/Dyferon, with the key paths
@@ -26,3 +28,5 @@ QList<int> LoadGridColWidths(const QString &gridName, const QList<int> &widths);
 void SaveCurrentFirmId(int Firma_Id);
 // The stored company id; -1 when none is stored; 0 when nothing at all is stored.
 int GetCurrentFirmId();
+
+} // namespace core

@@ -1,4 +1,6 @@
-#include "Waluta.h"
+#include "core/Waluta.h"
+
+namespace core {
 
 const QString KodWaluty[LiczbaWalut] = {
     QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("GBP"), QStringLiteral("CHF"), QStringLiteral("CZK"),
@@ -44,3 +46,5 @@ QString OpisWaluty(TWaluta waluta)
 {
     return KodWaluty[waluta] + QStringLiteral(" - ") + NazwaWaluty[waluta];
 }
+
+} // namespace core

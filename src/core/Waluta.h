@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The currencies a company can trade in, in their fixed order.
 enum TWaluta : int {
     twEUR, twUSD, twGBP, twCHE, twCZK, twRUB, twCAD, twAUD, twNZD, twSGD, twHKD, twUAH, twDKK, twNOK,
@@ -16,3 +18,5 @@ extern const QString NazwaWaluty[LiczbaWalut];
 
 // "EUR - euro": how lists show a currency.
 QString OpisWaluty(TWaluta waluta);
+
+} // namespace core

@@ -1,8 +1,10 @@
-#include "Win1250.h"
+#include "core/Win1250.h"
 
-#include "ConversionError.h"
+#include "core/ConversionError.h"
 
 #include <array>
+
+namespace core {
 
 namespace {
 
@@ -110,3 +112,5 @@ QChar Win1250::firstUnencodable(const QString &text)
             return c;
     return QChar();
 }
+
+} // namespace core

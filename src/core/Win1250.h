@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace core {
+
 // Code page 1250 (Central European), the character set of the database
 // connection and of password digests.
 class Win1250
@@ -20,3 +22,5 @@ public:
     // The first character of text that cannot be encoded, or a null QChar.
     static QChar firstUnencodable(const QString &text);
 };
+
+} // namespace core

@@ -1,4 +1,7 @@
-#include "AktFirmaTable.h"
+#include "db/AktFirmaTable.h"
+
+
+namespace db {
 
 void AktFirmaTable::Append(const QString &nazwa)
 {
@@ -11,3 +14,5 @@ void AktFirmaTable::SetNazwa(const QString &nazwa)
     m_hasRow = true;
     m_nazwa = nazwa.left(NazwaLength);
 }
+
+} // namespace db

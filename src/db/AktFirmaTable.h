@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace db {
+
 // The one-row in-memory table with the current company's name: the company
 // header of every report and the posting window's caption. The field holds at
 // most 80 characters.
@@ -21,3 +23,5 @@ private:
     bool m_hasRow = false;
     QString m_nazwa;
 };
+
+} // namespace db

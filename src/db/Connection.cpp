@@ -1,10 +1,10 @@
-#include "Connection.h"
+#include "db/Connection.h"
 
-#include "DbError.h"
-#include "FbStatus.h"
-#include "Statement.h"
-#include "Transaction.h"
-#include "Win1250.h"
+#include "core/Win1250.h"
+#include "db/DbError.h"
+#include "db/FbStatus.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <optional>
 
+using namespace core;
 using namespace Firebird;
 
 namespace db {

@@ -1,15 +1,17 @@
-#include "DatabaseInit.h"
+#include "db/DatabaseInit.h"
 
-#include "Connection.h"
-#include "DbError.h"
-#include "IdGenerator.h"
-#include "SchemaScript.h"
-#include "SHA1Tools.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "core/SHA1Tools.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/IdGenerator.h"
+#include "db/SchemaScript.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+using namespace core;
 
 namespace db {
 

@@ -1,9 +1,13 @@
-#include "Dataset.h"
+#include "db/Dataset.h"
 
-#include "Daty.h"
-#include "DbError.h"
-#include "Kwoty.h"
-#include "Transaction.h"
+#include "core/Daty.h"
+#include "core/Kwoty.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
+
+using namespace core;
+
+namespace db {
 
 Dataset::Dataset(db::Transaction &transaction, const QString &name, QObject *parent)
     : QAbstractTableModel(parent), m_transaction(&transaction), m_name(name)
@@ -364,3 +368,5 @@ QVariant Dataset::headerData(int section, Qt::Orientation orientation, int role)
     const QString &column = m_fields[section];
     return m_titles.value(column, column);
 }
+
+} // namespace db

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Statement.h"
-#include "TransactionObserver.h"
-#include "Value.h"
+#include "db/Statement.h"
+#include "db/TransactionObserver.h"
+#include "db/Value.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -10,35 +10,36 @@
 #include <functional>
 #include <vector>
 
+
 namespace db {
+
 class Transaction;
-}
 
 // A query (or a table read through one) of the data module, with its rows in
 // memory: a list model that views show, with a current row, calculated fields,
 // display formats and, where it has them, the statements that insert, modify
 // and delete its rows. Committing or rolling back its transaction closes it.
-class Dataset : public QAbstractTableModel, private db::TransactionObserver
+class Dataset : public QAbstractTableModel, private TransactionObserver
 {
     Q_OBJECT
 
 public:
     enum class Format { Text, Money, Rate, Date };
-    using Record = QHash<QString, db::Value>; // values by upper-case column name
-    using Row = std::vector<db::Value>;
+    using Record = QHash<QString, Value>; // values by upper-case column name
+    using Row = std::vector<Value>;
     // Fills the calculated fields of one row; `at` finds a column's index.
     using Calculation = std::function<void(Row &row, const std::function<int(const QString &)> &at)>;
 
-    Dataset(db::Transaction &transaction, const QString &name, QObject *parent = nullptr);
+    Dataset(Transaction &transaction, const QString &name, QObject *parent = nullptr);
     ~Dataset() override;
 
     const QString &name() const { return m_name; }
-    db::Transaction &transaction() const { return *m_transaction; }
+    Transaction &transaction() const { return *m_transaction; }
 
     // The statement; quoted lines are joined with line breaks.
     void setSql(const QStringList &lines);
     QString sql() const;
-    void setParam(const QString &name, const db::Value &value);
+    void setParam(const QString &name, const Value &value);
 
     // Statements run by appendRecord, modifyRecord and deleteRecord, and the one
     // that re-reads a single row. Parameters name columns; OLD_<column> is the
@@ -65,13 +66,13 @@ public:
     int currentRow() const { return m_current; }
     void setCurrentRow(int row);
     // Moves to the first row whose column has the value; false when none has it.
-    bool locate(const QString &column, const db::Value &value);
+    bool locate(const QString &column, const Value &value);
 
     int fieldIndex(const QString &column) const;
     QStringList fieldNames() const { return m_fields; }
     // A value of the current row (NULL when there is none).
-    db::Value field(const QString &column) const;
-    db::Value value(int row, const QString &column) const;
+    Value field(const QString &column) const;
+    Value value(int row, const QString &column) const;
     // The value as the dataset displays it.
     QString displayText(int row, const QString &column) const;
 
@@ -93,16 +94,16 @@ signals:
     void closed();
 
 private:
-    void transactionEnding(db::Transaction &transaction) override;
+    void transactionEnding(Transaction &transaction) override;
     void ensureTransaction();
-    void readColumns(const db::Statement &statement);
-    Row readRow(const db::Statement &statement) const;
+    void readColumns(const Statement &statement);
+    Row readRow(const Statement &statement) const;
     void calculate(Row &row) const;
-    void bind(db::Statement &statement, const Row &current, const Record &values) const;
+    void bind(Statement &statement, const Row &current, const Record &values) const;
     Row rereadRow(const Row &fallback);
-    QString format(const db::Value &v, Format f) const;
+    QString format(const Value &v, Format f) const;
 
-    db::Transaction *m_transaction;
+    Transaction *m_transaction;
     QString m_name;
     QString m_sql;
     Record m_params;
@@ -119,3 +120,5 @@ private:
     std::vector<Row> m_rows;
     int m_current = -1;
 };
+
+} // namespace db

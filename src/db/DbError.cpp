@@ -1,6 +1,7 @@
-#include "DbError.h"
+#include "db/DbError.h"
 
 #include <algorithm>
+
 
 namespace db {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppError.h"
+#include "core/AppError.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,7 +10,7 @@ namespace db {
 
 // A failure of the database client or server: the server's own message text,
 // its first error code (a Firebird gds code) and SQLSTATE.
-class Error : public AppError
+class Error : public core::AppError
 {
 public:
     explicit Error(const QString &message, long code = 0, const QString &sqlState = {},

@@ -1,7 +1,7 @@
-#include "FbClient.h"
+#include "db/FbClient.h"
 
-#include "FbStatus.h"
-#include "Win1250.h"
+#include "core/Win1250.h"
+#include "db/FbStatus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+using namespace core;
 
 namespace db {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FbClient.h"
+#include "db/FbClient.h"
 
 #include <firebird/Interface.h>
 

@@ -1,8 +1,10 @@
-#include "IdGenerator.h"
+#include "db/IdGenerator.h"
 
-#include "DbError.h"
+#include "db/DbError.h"
+#include "db/TransactionScope.h"
 
 #include <ibase.h>
+
 
 namespace db {
 
@@ -17,7 +19,7 @@ bool isConcurrencyConflict(const Error &e)
 } // namespace
 
 IdGenerator::IdGenerator(Connection &connection)
-    : m_transaction(connection, TransactionOptions{TransactionOptions::Isolation::Snapshot, false, true, 10}),
+    : m_transaction(connection, TransactionOptions::counter()),
       m_increment(m_transaction, QStringLiteral("UPDATE GENER SET NEXT_ID = NEXT_ID + :Ile RETURNING OLD.NEXT_ID"))
 {
 }
@@ -32,23 +34,17 @@ int IdGenerator::next(int count)
     if (count < 1)
         throw Error(QStringLiteral("Liczba identyfikatorów musi być dodatnia."));
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        if (m_transaction.isActive())
-            m_transaction.commit();
-        m_transaction.start();
         try {
+            TransactionScope scope(m_transaction);
             m_increment.setParameter(QStringLiteral("Ile"), count);
             m_increment.execute();
-            if (m_increment.affectedRows() != 1 || !m_increment.fetch() || m_increment.value(0).isNull()) {
-                m_transaction.rollback();
+            if (m_increment.affectedRows() != 1 || !m_increment.fetch() || m_increment.value(0).isNull())
                 throw Error(QStringLiteral("Baza danych jest uszkodzona: tabela GENER nie zawiera wiersza\r"
                                            "z następnym identyfikatorem (NEXT_ID). Nie można dopisać danych."));
-            }
             const int id = m_increment.value(0).asInt();
-            m_transaction.commit();
+            scope.commit();
             return id;
         } catch (const Error &e) {
-            if (m_transaction.isActive())
-                m_transaction.rollback();
             if (!isConcurrencyConflict(e))
                 throw;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Statement.h"
-#include "Transaction.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 
 namespace db {
 

@@ -1,9 +1,13 @@
-#include "IniFile.h"
+#include "db/IniFile.h"
 
-#include "Win1250.h"
+#include "core/Win1250.h"
 
 #include <QFile>
 #include <QStringDecoder>
+
+using namespace core;
+
+namespace db {
 
 IniFile::IniFile(const QString &path)
 {
@@ -40,3 +44,5 @@ QString IniFile::value(const QString &section, const QString &key, const QString
     }
     return defaultValue;
 }
+
+} // namespace db

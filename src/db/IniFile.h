@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace db {
+
 // Reads an INI file of the usual syntax: [Section] lines and key=value lines;
 // section and key names without regard to letter case; lines starting with ;
 // or # are comments. Values are taken as they stand (backslashes and commas
@@ -18,3 +20,5 @@ private:
     bool m_exists = false;
     QString m_text;
 };
+
+} // namespace db

@@ -1,10 +1,13 @@
-#include "Konfig.h"
+#include "db/Konfig.h"
 
-#include "IniFile.h"
+#include "db/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+
+namespace db {
 
 QString DatabaseFile;
 QString DatabaseUser;
@@ -50,3 +53,5 @@ bool KonfigZPliku(const QString &path)
     }
     return true;
 }
+
+} // namespace db

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace db {
+
 // The configuration file "Dyferon.ini" beside the program's executable. The
 // program reads section [Baza]: Plik (the database name, a path or
 // host:path), and optionally Uzytkownik and Haslo (the server's user and
@@ -21,3 +23,5 @@ bool KonfigOK(const QString &directory);
 bool KonfigZPliku(const QString &path);
 // The full name of the configuration file last read (or to be read).
 QString KonfigPlik();
+
+} // namespace db

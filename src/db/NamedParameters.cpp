@@ -1,4 +1,5 @@
-#include "NamedParameters.h"
+#include "db/NamedParameters.h"
+
 
 namespace db {
 

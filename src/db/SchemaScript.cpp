@@ -1,11 +1,12 @@
-#include "SchemaScript.h"
+#include "db/SchemaScript.h"
 
-#include "Connection.h"
-#include "DbError.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 
 #include <QRegularExpression>
+
 
 extern const char *const DyferonSchemaSql;
 

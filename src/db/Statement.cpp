@@ -1,14 +1,15 @@
-#include "Statement.h"
+#include "db/Statement.h"
 
-#include "Connection.h"
-#include "DbError.h"
-#include "FbStatus.h"
-#include "NamedParameters.h"
-#include "Transaction.h"
-#include "Win1250.h"
+#include "core/Win1250.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/FbStatus.h"
+#include "db/NamedParameters.h"
+#include "db/Transaction.h"
 
 #include <cstring>
 
+using namespace core;
 using namespace Firebird;
 
 namespace db {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TransactionObserver.h"
-#include "Value.h"
+#include "db/TransactionObserver.h"
+#include "db/Value.h"
 
 #include <QString>
 #include <QStringList>

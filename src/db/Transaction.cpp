@@ -1,9 +1,9 @@
-#include "Transaction.h"
+#include "db/Transaction.h"
 
-#include "Connection.h"
-#include "DbError.h"
-#include "FbStatus.h"
-#include "TransactionObserver.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/FbStatus.h"
+#include "db/TransactionObserver.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,7 +20,7 @@ std::vector<unsigned char> parameterBlock(const TransactionOptions &o)
     tpb.push_back(o.readOnly ? isc_tpb_read : isc_tpb_write);
     if (o.isolation == TransactionOptions::Isolation::ReadCommitted) {
         tpb.push_back(isc_tpb_read_committed);
-        tpb.push_back(isc_tpb_rec_version);
+        tpb.push_back(o.recordVersion ? isc_tpb_rec_version : isc_tpb_no_rec_version);
     } else {
         tpb.push_back(isc_tpb_concurrency);
     }
@@ -83,6 +83,13 @@ void Transaction::start()
     } catch (const FbException &e) {
         throw FbClient::instance().toError(e);
     }
+}
+
+void Transaction::restart()
+{
+    if (m_handle)
+        commit();
+    start();
 }
 
 void Transaction::notifyEnding()

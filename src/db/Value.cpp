@@ -1,10 +1,12 @@
-#include "Value.h"
+#include "db/Value.h"
 
-#include "DbError.h"
+#include "db/DbError.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+using namespace core;
 
 namespace db {
 

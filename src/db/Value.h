@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Currency.h"
-#include "Date.h"
+#include "core/Currency.h"
+#include "core/Date.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -20,9 +20,9 @@ public:
     Value(std::nullptr_t) {}
     Value(int v) : m_kind(Kind::Integer), m_int(v) {}
     Value(qint64 v) : m_kind(Kind::Integer), m_int(v) {}
-    Value(Currency v) : m_kind(Kind::Integer), m_int(v.raw()), m_scale(-4) {}
+    Value(core::Currency v) : m_kind(Kind::Integer), m_int(v.raw()), m_scale(-4) {}
     // No date (0) is NULL.
-    Value(::Date v) : m_kind(v.isNull() ? Kind::Null : Kind::Date), m_int(v.days()) {}
+    Value(core::Date v) : m_kind(v.isNull() ? Kind::Null : Kind::Date), m_int(v.days()) {}
     Value(const QString &v) : m_kind(Kind::Text), m_text(v) {}
     Value(const char *v) : m_kind(Kind::Text), m_text(QString::fromUtf8(v)) {}
     Value(double v) : m_kind(Kind::Double), m_double(v) {}
@@ -40,8 +40,8 @@ public:
     qint32 asInt() const;
     qint64 asInt64() const;
     // Four decimals; more decimals are rounded half away from zero.
-    Currency asCurrency() const;
-    ::Date asDate() const;
+    core::Currency asCurrency() const;
+    core::Date asDate() const;
     // Text as stored (CHAR columns keep their trailing blanks); numbers in
     // plain decimal notation with a point.
     QString asString() const;

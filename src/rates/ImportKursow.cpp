@@ -1,13 +1,18 @@
-#include "ImportKursow.h"
+#include "rates/ImportKursow.h"
 
-#include "Daty.h"
-#include "DbError.h"
-#include "SqlLiterals.h"
-#include "TabelaKursow.h"
-#include "Tdm.h"
-#include "Transaction.h"
+#include "core/Daty.h"
+#include "core/SqlLiterals.h"
+#include "db/DbError.h"
+#include "db/DbSession.h"
+#include "db/Transaction.h"
+#include "rates/TabelaKursow.h"
 
 #include <ibase.h>
+
+using namespace core;
+using namespace db;
+
+namespace rates {
 
 namespace {
 
@@ -18,8 +23,8 @@ bool isDuplicate(const db::Error &e)
 
 } // namespace
 
-ImportKursow::ImportKursow(Tdm &dm, db::Transaction &transakcja)
-    : m_dm(dm), m_transakcja(transakcja),
+ImportKursow::ImportKursow(db::DbSession &sesja, db::Transaction &transakcja)
+    : m_sesja(sesja), m_transakcja(transakcja),
       m_kursyDnia(transakcja, QStringLiteral("select *\nfrom KURSY\nwhere DATA=:Data")),
       m_dopisz(transakcja, QStringLiteral("INSERT INTO KURSY (KURS_ID, DATA, KOD_WAL, KURS, PRZEL)\n"
                                           "VALUES (:Kurs_Id, :Data, :Kod_Wal, :Kurs, :Przel)")),
@@ -54,7 +59,7 @@ QString ImportKursow::DopiszKursy(const QByteArray &xml, const QString &plik)
     }
     if (nowe.size() > 1) {
         m_pulaIle = static_cast<int>(nowe.size());
-        m_pulaOd = m_dm.NextIds(m_pulaIle);
+        m_pulaOd = m_sesja.NextIds(m_pulaIle);
     }
     for (const TabelaKursow::Pozycja &p : tabela.pozycje)
         Dopisz(p.data, p.kod, p.kurs, p.przelicznik);
@@ -68,7 +73,7 @@ int ImportKursow::nowyId()
         --m_pulaIle;
         return m_pulaOd++;
     }
-    return m_dm.NextId();
+    return m_sesja.NextId();
 }
 
 void ImportKursow::Dopisz(Date data, const QString &kod, Currency kurs, int przelicznik)
@@ -92,7 +97,6 @@ void ImportKursow::Dopisz(Date data, const QString &kod, Currency kurs, int prze
         throw;
     }
     BylDopis = true;
-    m_transakcja.commitRetaining();
 }
 
 bool ImportKursow::WczytanoPlik(const QString &plik)
@@ -119,5 +123,6 @@ void ImportKursow::AktualWczytane(const QString &plik, Date dataPubl)
             return;
         throw;
     }
-    m_transakcja.commitRetaining();
 }
+
+} // namespace rates

@@ -1,48 +1,48 @@
 #pragma once
 
-#include "Currency.h"
-#include "Date.h"
-#include "Statement.h"
+#include "core/Currency.h"
+#include "core/Date.h"
+#include "db/Statement.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
 
-class Tdm;
 namespace db {
+class DbSession;
 class Transaction;
 }
 
+namespace rates {
+
 // Stores the rates of the central bank's tables in KURSY and records the
-// imported files in WCZYTANE, in the download's own transaction. Every stored
-// rate and every file record is committed at once (keeping the transaction),
-// so nothing already stored is lost whatever happens later in a run. A rate
-// once stored is never changed: the first table that brings a currency for a
-// day wins.
+// imported files in WCZYTANE, in the transaction given, which the caller
+// commits once a table and its record are stored. A rate once stored is never
+// changed: the first table that brings a currency for a day wins.
 class ImportKursow
 {
 public:
-    ImportKursow(Tdm &dm, db::Transaction &transakcja);
+    ImportKursow(db::DbSession &sesja, db::Transaction &transakcja);
 
     // Reads the whole document, then stores its rates; returns the progress
     // line (table number, " z ", publication date). A document that cannot be
     // read raises AppError and stores nothing.
     QString DopiszKursy(const QByteArray &xml, const QString &plik);
-    void Dopisz(Date data, const QString &kod, Currency kurs, int przelicznik);
+    void Dopisz(core::Date data, const QString &kod, core::Currency kurs, int przelicznik);
     bool WczytanoPlik(const QString &plik);
     // Records the file (the directory entry) with the date of its name.
-    void AktualWczytane(const QString &plik, Date dataPubl);
+    void AktualWczytane(const QString &plik, core::Date dataPubl);
 
     // Some rate was added since the flag was last reset.
     bool BylDopis = false;
 
 private:
-    void wczytajDzien(Date data);
+    void wczytajDzien(core::Date data);
     int nowyId();
 
-    Tdm &m_dm;
+    db::DbSession &m_sesja;
     db::Transaction &m_transakcja;
-    Date m_dzien;
+    core::Date m_dzien;
     QSet<QString> m_kodyDnia; // codes stored for m_dzien
     int m_pulaOd = 0;         // ids taken from the generator for the table, not used yet
     int m_pulaIle = 0;
@@ -50,3 +50,5 @@ private:
     db::Statement m_dopisz;
     db::Statement m_wczytane;
 };
+
+} // namespace rates

@@ -1,12 +1,16 @@
-#include "NbpClient.h"
+#include "rates/NbpClient.h"
 
-#include "AppError.h"
+#include "core/AppError.h"
 
 #include <QEventLoop>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QTimer>
+
+using namespace core;
+
+namespace rates {
 
 NbpClient::NbpClient(const NbpKonfig &konfig, int timeoutMs)
     : m_konfig(konfig), m_timeout(timeoutMs), m_ssl(QSslConfiguration::defaultConfiguration())
@@ -69,3 +73,5 @@ QByteArray NbpClient::get(const QString &path)
         throw AppError(QStringLiteral("%1:\r%2").arg(url(path), reason));
     return body;
 }
+
+} // namespace rates

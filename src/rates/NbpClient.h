@@ -1,11 +1,13 @@
 #pragma once
 
-#include "NbpKonfig.h"
+#include "rates/NbpKonfig.h"
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QString>
+
+namespace rates {
 
 // Fetches files from the central bank's rate-table server over HTTPS, with
 // the server's certificate verified and a time-out on every request. A new
@@ -25,3 +27,5 @@ private:
     QNetworkAccessManager m_manager;
     QSslConfiguration m_ssl;
 };
+
+} // namespace rates

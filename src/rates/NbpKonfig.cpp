@@ -1,6 +1,10 @@
-#include "NbpKonfig.h"
+#include "rates/NbpKonfig.h"
 
-#include "IniFile.h"
+#include "db/IniFile.h"
+
+using namespace db;
+
+namespace rates {
 
 NbpKonfig NbpKonfig::read(const QString &iniPath)
 {
@@ -14,3 +18,5 @@ NbpKonfig NbpKonfig::read(const QString &iniPath)
     k.ca = ini.value(QStringLiteral("NBP"), QStringLiteral("CA"));
     return k;
 }
+
+} // namespace rates

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace rates {
+
 // Where the central bank's rate tables come from: section [NBP] of
 // "Dyferon.ini" — Serwer (host, static.nbp.pl when left out), Port (443) and
 // CA (a PEM file with an extra certificate authority to trust, for a company
@@ -14,3 +16,5 @@ struct NbpKonfig
 
     static NbpKonfig read(const QString &iniPath);
 };
+
+} // namespace rates

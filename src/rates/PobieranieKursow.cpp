@@ -1,15 +1,20 @@
-#include "PobieranieKursow.h"
+#include "rates/PobieranieKursow.h"
 
-#include "AppError.h"
-#include "Clock.h"
-#include "ConversionError.h"
-#include "Daty.h"
-#include "Komunikaty.h"
-#include "NbpClient.h"
-#include "Tdm.h"
+#include "core/AppError.h"
+#include "core/ConversionError.h"
+#include "core/Daty.h"
+#include "core/MessageSink.h"
+#include "db/DbSession.h"
+#include "db/TransactionScope.h"
+#include "rates/NbpClient.h"
 
 #include <QSet>
 #include <memory>
+
+using namespace core;
+using namespace db;
+
+namespace rates {
 
 const QString PobieranieKursow::KoniecDopisano = QStringLiteral("Wczytywanie kursów zakończone!");
 const QString PobieranieKursow::KoniecBezZmian = QStringLiteral("Operacja zakończona - nie znaleziono nowszych danych.");
@@ -42,10 +47,11 @@ QString przytnij(const QString &s)
 
 } // namespace
 
-PobieranieKursow::PobieranieKursow(Tdm &dm, const NbpKonfig &konfig, QObject *parent)
-    : QObject(parent), m_dm(dm), m_konfig(konfig),
-      m_transakcja(dm.Database(), db::TransactionOptions{db::TransactionOptions::Isolation::Snapshot, false, true, 10}),
-      m_import(dm, m_transakcja)
+PobieranieKursow::PobieranieKursow(db::DbSession &sesja, const NbpKonfig &konfig, MessageSink &komunikaty,
+                                   QObject *parent)
+    : QObject(parent), m_sesja(sesja), m_komunikaty(komunikaty), m_konfig(konfig),
+      m_transakcja(sesja.Database(), db::TransactionOptions::writer()),
+      m_import(sesja, m_transakcja)
 {
     Execute();
 }
@@ -71,7 +77,7 @@ bool PobieranieKursow::LadujPlikDir()
         m_liniePlikuDir = linieKatalogu(client.get(m_nazwaPlikuDir));
         return true;
     } catch (const AppError &e) {
-        Blad(QStringLiteral("Nie udało się pobrać danych!") + QStringLiteral("\r\r") + e.message());
+        m_komunikaty.Blad(QStringLiteral("Nie udało się pobrać danych!") + QStringLiteral("\r\r") + e.message());
         return false;
     }
 }
@@ -110,21 +116,29 @@ bool PobieranieKursow::wczytajTabele(const Wpis &wpis)
         NbpClient client(m_konfig, m_timeout);
         xml = client.get(KatalogXml + wpis.nazwa + QStringLiteral(".xml"));
     } catch (const AppError &e) {
-        Blad(QStringLiteral("Nie udało się pobrać pliku.") + QStringLiteral("\r\r") + e.message());
+        m_komunikaty.Blad(QStringLiteral("Nie udało się pobrać pliku.") + QStringLiteral("\r\r") + e.message());
         return false;
     }
-    const QString linia = m_import.DopiszKursy(xml, wpis.nazwa);
-    m_tabele.append(linia);
-    emit tabelaWczytana(linia);
-    m_import.AktualWczytane(wpis.nazwa, data);
+    // A table is stored whole or not at all: its rates and its record in one
+    // transaction. One interrupted is neither stored nor recorded and is
+    // fetched again by the next run.
+    const bool bylDopis = m_import.BylDopis;
+    try {
+        db::TransactionScope scope(m_transakcja);
+        const QString linia = m_import.DopiszKursy(xml, wpis.nazwa);
+        m_import.AktualWczytane(wpis.nazwa, data);
+        scope.commit();
+        m_tabele.append(linia);
+        emit tabelaWczytana(linia);
+    } catch (...) {
+        m_import.BylDopis = bylDopis;
+        throw;
+    }
     return true;
 }
 
 bool PobieranieKursow::WczytajKursy()
 {
-    if (m_transakcja.isActive())
-        m_transakcja.rollback();
-    m_transakcja.start();
     m_moznaZamknac = false;
     emit trwa(true);
     m_tabele.clear();
@@ -133,18 +147,17 @@ bool PobieranieKursow::WczytajKursy()
     bool ok = false;
     auto koniec = [this] {
         m_moznaZamknac = true;
-        if (m_transakcja.isActive()) {
-            if (m_import.BylDopis)
-                m_transakcja.commit();
-            else
-                m_transakcja.rollback();
-        }
         emit trwa(false);
     };
     try {
         if (LadujPlikDir()) {
             ok = true;
-            const QList<Wpis> wpisy = doPobrania();
+            QList<Wpis> wpisy;
+            {
+                db::TransactionScope odczyt(m_transakcja);
+                wpisy = doPobrania();
+                odczyt.commit();
+            }
             emit postep(0, static_cast<int>(wpisy.size()));
             for (int i = 0; i < wpisy.size(); ++i) {
                 if (!wczytajTabele(wpisy.at(i))) {
@@ -160,6 +173,8 @@ bool PobieranieKursow::WczytajKursy()
     }
     koniec();
     if (ok)
-        Info(m_import.BylDopis ? KoniecDopisano : KoniecBezZmian);
+        m_komunikaty.Info(m_import.BylDopis ? KoniecDopisano : KoniecBezZmian);
     return ok;
 }
+
+} // namespace rates

@@ -1,24 +1,33 @@
 #pragma once
 
-#include "ImportKursow.h"
-#include "NbpKonfig.h"
-#include "Transaction.h"
+#include "db/Transaction.h"
+#include "rates/ImportKursow.h"
+#include "rates/NbpKonfig.h"
 
 #include <QObject>
 #include <QStringList>
 
-class Tdm;
+namespace core {
+class MessageSink;
+}
+namespace db {
+class DbSession;
+}
+
+namespace rates {
+
 
 // One download of the average-rate tables the database lacks, for the current
 // year or the archive of a year: the directory file, every new table from
 // 2018 on, the rates and the file records. The window and the command-line
-// import run it alike; it talks to the user through the message dialogs.
+// import run it alike; it talks to the user through the message sink given.
 class PobieranieKursow : public QObject
 {
     Q_OBJECT
 
 public:
-    PobieranieKursow(Tdm &dm, const NbpKonfig &konfig, QObject *parent = nullptr);
+    PobieranieKursow(db::DbSession &sesja, const NbpKonfig &konfig, core::MessageSink &komunikaty,
+                     QObject *parent = nullptr);
 
     static constexpr int PierwszyRok = 2018;
 
@@ -61,7 +70,8 @@ private:
     // fetched (the error box was shown). Reading or storing errors propagate.
     bool wczytajTabele(const Wpis &wpis);
 
-    Tdm &m_dm;
+    db::DbSession &m_sesja;
+    core::MessageSink &m_komunikaty;
     NbpKonfig m_konfig;
     db::Transaction m_transakcja;
     ImportKursow m_import;
@@ -71,3 +81,5 @@ private:
     bool m_moznaZamknac = true;
     int m_timeout = 30000;
 };
+
+} // namespace rates

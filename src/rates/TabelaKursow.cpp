@@ -1,11 +1,15 @@
-#include "TabelaKursow.h"
+#include "rates/TabelaKursow.h"
 
-#include "AppError.h"
-#include "ConversionError.h"
-#include "Daty.h"
-#include "Kwoty.h"
+#include "core/AppError.h"
+#include "core/ConversionError.h"
+#include "core/Daty.h"
+#include "core/Kwoty.h"
 
 #include <QDomDocument>
+
+using namespace core;
+
+namespace rates {
 
 const QByteArray TabelaKursow::Doctype = QByteArrayLiteral("<!DOCTYPE tabela_kursow SYSTEM \"abch.dtd\">");
 
@@ -70,3 +74,5 @@ TabelaKursow TabelaKursow::Wczytaj(const QByteArray &xml, const QString &plik)
     }
     return tabela;
 }
+
+} // namespace rates

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Currency.h"
-#include "Date.h"
+#include "core/Currency.h"
+#include "core/Date.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+namespace rates {
 
 // One average-rate table of the central bank as read from its XML document:
 // the table number and the rates, each under the publication date read last
@@ -14,14 +16,14 @@ struct TabelaKursow
 {
     struct Pozycja
     {
-        Date data;
+        core::Date data;
         QString kod;
-        Currency kurs;  // the price in PLN of `przelicznik` units, as published
+        core::Currency kurs;  // the price in PLN of `przelicznik` units, as published
         int przelicznik = 1;
     };
 
     QString numer;
-    Date data; // the last publication date of the document
+    core::Date data; // the last publication date of the document
     QList<Pozycja> pozycje;
 
     // The document type line the import removes before the text is read.
@@ -33,3 +35,5 @@ struct TabelaKursow
     // multiplier that is not a number all raise AppError naming the document.
     static TabelaKursow Wczytaj(const QByteArray &xml, const QString &plik);
 };
+
+} // namespace rates

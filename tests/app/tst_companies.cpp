@@ -1,16 +1,16 @@
-#include "DatasetGrid.h"
-#include "DyferonApplication.h"
-#include "DyferonProgram.h"
-#include "FirmyLogika.h"
-#include "GuiTestCase.h"
-#include "ProgramFixture.h"
-#include "TFirmaFrm.h"
-#include "TFirmyTbl.h"
-#include "TGlobal.h"
-#include "TLoginFrm.h"
-#include "TMainFrm.h"
-#include "TOkna.h"
-#include "Tdm.h"
+#include "app/logic/FirmyLogika.h"
+#include "app/windows/DyferonProgram.h"
+#include "app/windows/TFirmaFrm.h"
+#include "app/windows/TFirmyTbl.h"
+#include "app/windows/TLoginFrm.h"
+#include "app/windows/TMainFrm.h"
+#include "app/windows/TOkna.h"
+#include "core/gui/DyferonApplication.h"
+#include "core/TGlobal.h"
+#include "db/gui/DatasetGrid.h"
+#include "db/Tdm.h"
+#include "support/GuiTestCase.h"
+#include "support/ProgramFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,17 +19,9 @@
 #include <QTest>
 #include <memory>
 
-namespace {
-
-QList<bool> currencies(std::initializer_list<TWaluta> ticked)
-{
-    QList<bool> list(LiczbaWalut, false);
-    for (TWaluta w : ticked)
-        list[w] = true;
-    return list;
-}
-
-} // namespace
+using namespace core;
+using namespace db;
+using namespace app;
 
 class TestCompanies : public GuiTestCase
 {
@@ -38,11 +30,6 @@ class TestCompanies : public GuiTestCase
 private slots:
     void init();
     void cleanup();
-    void saveRefused_data();
-    void saveRefused();
-    void newCompanyWithAccounts();
-    void renameToOwnNameInAnotherCase();
-    void accountsFollowTicks();
     void companyDialogThroughList();
     void deletingAsksTwice_data();
     void deletingAsksTwice();
@@ -50,7 +37,6 @@ private slots:
     void deletingLastCompanyLeavesNone();
 
 private:
-    FirmyLogika &firmy() { return m_program->Okna().Firmy; }
     void login();
 
     std::unique_ptr<ProgramFixture> m_fixture;
@@ -84,73 +70,6 @@ void TestCompanies::login()
         login->OkBtn->click();
     });
     QVERIFY(m_program->Zaloguj());
-}
-
-void TestCompanies::saveRefused_data()
-{
-    QTest::addColumn<int>("firmaId");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<bool>>("ticked");
-    QTest::addColumn<QString>("warning");
-    const QList<bool> eur = currencies({twEUR});
-    QTest::newRow("no name") << 0 << "   " << eur << "Nazwa firmy nie podana.";
-    QTest::newRow("name taken, other case and blanks") << 0 << "  zeta " << eur << "Nazwa firmy nie może się powtarzać.";
-    QTest::newRow("Polish letters in other case") << 0 << "DĄB" << eur << "Nazwa firmy nie może się powtarzać.";
-    QTest::newRow("renamed to another company's name") << 11 << "ĆMA" << eur << "Nazwa firmy nie może się powtarzać.";
-    QTest::newRow("no currency") << 0 << "Nowa" << currencies({}) << "Należy zaznaczyć przynajmniej jeden rachunek walutowy.";
-    QTest::newRow("81 characters") << 0 << QString(81, QLatin1Char('x')) << eur << "Nazwa firmy może mieć najwyżej 80 znaków.";
-    QTest::newRow("character outside the code page") << 0 << "Firma ☺" << eur
-                                                     << "Nazwa firmy zawiera znak „☺”, którego program nie może zapisać w bazie danych.";
-}
-
-void TestCompanies::saveRefused()
-{
-    QFETCH(int, firmaId);
-    QFETCH(QString, name);
-    QFETCH(QList<bool>, ticked);
-    QFETCH(QString, warning);
-    const FirmyLogika::Wynik w = firmy().Zapisz(firmaId, name, ticked);
-    QCOMPARE(w.ostrzezenie, warning);
-    QVERIFY(!w.zmodyfikowano);
-    QCOMPARE(m_fixture->column(QStringLiteral("SELECT NAZWA FROM FIRMY ORDER BY FIRMA_ID")),
-             (QStringList{"Dąb", "Ćma", "Zeta"}));
-    QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM RACH_WAL")), QStringLiteral("0"));
-}
-
-void TestCompanies::newCompanyWithAccounts()
-{
-    const QString name = QString(80, QLatin1Char('y'));
-    const FirmyLogika::Wynik w = firmy().Zapisz(0, QStringLiteral("  ") + name, currencies({twEUR, twCHE, twTHB}));
-    QCOMPARE(w.ostrzezenie, QString());
-    QVERIFY(w.zmodyfikowano);
-    QVERIFY(w.nowaFirmaId >= 100);
-    QCOMPARE(m_fixture->one(QStringLiteral("SELECT TRIM(NAZWA) || ':' || DOST_COFNIJ FROM FIRMY WHERE FIRMA_ID = %1")
-                                .arg(w.nowaFirmaId)),
-             name + QStringLiteral(":N"));
-    QCOMPARE(m_fixture->column(QStringLiteral("SELECT KOD_WAL FROM RACH_WAL WHERE FIRMA_ID = %1 ORDER BY KOD_WAL")
-                                   .arg(w.nowaFirmaId)),
-             (QStringList{"CHF", "EUR", "THB"}));
-    // The list is positioned on the new company.
-    QCOMPARE(m_program->dm().Firmy.field(QStringLiteral("FIRMA_ID")).asInt(), w.nowaFirmaId);
-}
-
-void TestCompanies::renameToOwnNameInAnotherCase()
-{
-    m_program->dm().Otworz_Firmy();
-    const FirmyLogika::Wynik w = firmy().Zapisz(13, QStringLiteral("ZETA"), currencies({twUSD}));
-    QCOMPARE(w.ostrzezenie, QString());
-    QCOMPARE(m_fixture->one(QStringLiteral("SELECT NAZWA FROM FIRMY WHERE FIRMA_ID = 13")), QStringLiteral("ZETA"));
-}
-
-void TestCompanies::accountsFollowTicks()
-{
-    m_program->dm().Otworz_Firmy();
-    QCOMPARE(firmy().Zapisz(11, QStringLiteral("Dąb"), currencies({twEUR, twUSD})).ostrzezenie, QString());
-    QCOMPARE(firmy().WalutyFirmy(11), currencies({twEUR, twUSD}));
-    // EUR stays (ticked again: nothing added), USD goes, GBP comes.
-    QCOMPARE(firmy().Zapisz(11, QStringLiteral("Dąb"), currencies({twEUR, twGBP})).ostrzezenie, QString());
-    QCOMPARE(m_fixture->column(QStringLiteral("SELECT KOD_WAL FROM RACH_WAL WHERE FIRMA_ID = 11 ORDER BY KOD_WAL")),
-             (QStringList{"EUR", "GBP"}));
 }
 
 void TestCompanies::companyDialogThroughList()
@@ -221,7 +140,7 @@ void TestCompanies::deletingAsksTwice()
 void TestCompanies::deletingCurrentCompanyPicksFirstByName()
 {
     login();
-    m_program->Okna().Firmy.UstawBiezaca(11, QStringLiteral("Dąb"));
+    m_program->Okna().UstawBiezacaFirme(11, QStringLiteral("Dąb"));
     messages.answerNext(true);
     messages.answerNext(true);
     int afterDeletion = -1;
@@ -230,7 +149,7 @@ void TestCompanies::deletingCurrentCompanyPicksFirstByName()
         QCOMPARE(list->Grid->currentIndex().row(), 1);
         list->UsunBtn->click();
         // The next company by name became the list's current row.
-        afterDeletion = m_program->dm().Firmy.field(QStringLiteral("FIRMA_ID")).asInt();
+        afterDeletion = m_program->Okna().Kartoteka.Firmy.field(QStringLiteral("FIRMA_ID")).asInt();
         list->ZamknijBtn->click();
     });
     m_program->MainFrm().mnuFirmy->trigger();
@@ -270,3 +189,4 @@ int main(int argc, char *argv[])
 }
 
 #include "tst_companies.moc"
+

@@ -1,16 +1,19 @@
-#include "DyferonApplication.h"
-#include "DyferonProgram.h"
-#include "GuiTestCase.h"
-#include "ProgramFixture.h"
-#include "TGlobal.h"
-#include "TLoginFrm.h"
-#include "TMainFrm.h"
-#include "TOkna.h"
+#include "app/windows/DyferonProgram.h"
+#include "app/windows/TLoginFrm.h"
+#include "app/windows/TMainFrm.h"
+#include "app/windows/TOkna.h"
+#include "core/gui/DyferonApplication.h"
+#include "core/TGlobal.h"
+#include "support/GuiTestCase.h"
+#include "support/ProgramFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+
+using namespace core;
+using namespace app;
 
 class TestLogin : public GuiTestCase
 {
@@ -116,3 +119,4 @@ int main(int argc, char *argv[])
 }
 
 #include "tst_login.moc"
+

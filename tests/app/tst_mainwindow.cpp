@@ -1,16 +1,16 @@
-#include "DatasetGrid.h"
-#include "DyferonApplication.h"
-#include "DyferonProgram.h"
-#include "GuiTestCase.h"
-#include "ProgramFixture.h"
-#include "TAboutFrm.h"
-#include "TGlobal.h"
-#include "TLoginFrm.h"
-#include "TMainFrm.h"
-#include "TOkna.h"
-#include "TWybierzFirmaFrm.h"
-#include "Tdm.h"
-#include "UserSettings.h"
+#include "app/windows/DyferonProgram.h"
+#include "app/windows/TAboutFrm.h"
+#include "app/windows/TLoginFrm.h"
+#include "app/windows/TMainFrm.h"
+#include "app/windows/TOkna.h"
+#include "app/windows/TWybierzFirmaFrm.h"
+#include "core/gui/DyferonApplication.h"
+#include "core/TGlobal.h"
+#include "core/UserSettings.h"
+#include "db/gui/DatasetGrid.h"
+#include "db/Tdm.h"
+#include "support/GuiTestCase.h"
+#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+
+using namespace core;
+using namespace db;
+using namespace app;
 
 class TestMainWindow : public GuiTestCase
 {
@@ -164,7 +168,7 @@ void TestMainWindow::geometryAndCompanyPersist()
     TMainFrm &main = m_program->MainFrm();
     main.move(40, 30);
     main.resize(900, 560);
-    m_program->Okna().Firmy.UstawBiezaca(11, QStringLiteral("Dąb"));
+    m_program->Okna().UstawBiezacaFirme(11, QStringLiteral("Dąb"));
     main.close();
     m_program.reset();
 
@@ -218,7 +222,9 @@ void TestMainWindow::noCompanyDisablesButtons()
     QVERIFY(main.DokumBtn->isEnabled());
     QVERIFY(main.WybierzFirmaBtn->isEnabled());
     m_fixture->exec(QStringLiteral("DELETE FROM FIRMY"));
-    QVERIFY(m_program->Okna().Firmy.AktualizujBiezaca());
+    const auto firma = m_program->Okna().Firmy.AktualizujBiezaca(m_program->Okna().BiezacaFirma());
+    QVERIFY(firma);
+    m_program->Okna().UstawBiezacaFirme(*firma);
     main.FormActivate();
     QVERIFY(!main.DokumBtn->isEnabled());
     QVERIFY(!main.WybierzFirmaBtn->isEnabled());
@@ -266,3 +272,4 @@ int main(int argc, char *argv[])
 }
 
 #include "tst_mainwindow.moc"
+

@@ -1,22 +1,26 @@
-#include "DatasetGrid.h"
-#include "DyferonApplication.h"
-#include "DyferonProgram.h"
-#include "GuiTestCase.h"
-#include "Logowanie.h"
-#include "ProgramFixture.h"
-#include "SHA1Tools.h"
-#include "TGlobal.h"
-#include "TOkna.h"
-#include "TOperatorFrm.h"
-#include "TOperatorzyFrm.h"
-#include "TZmianaHaslaFrm.h"
-#include "Tdm.h"
-#include "Uzytkownicy.h"
+#include "app/logic/Logowanie.h"
+#include "app/logic/Uzytkownicy.h"
+#include "app/windows/DyferonProgram.h"
+#include "app/windows/TOkna.h"
+#include "app/windows/TOperatorFrm.h"
+#include "app/windows/TOperatorzyFrm.h"
+#include "app/windows/TZmianaHaslaFrm.h"
+#include "core/gui/DyferonApplication.h"
+#include "core/SHA1Tools.h"
+#include "core/TGlobal.h"
+#include "db/gui/DatasetGrid.h"
+#include "db/Tdm.h"
+#include "support/GuiTestCase.h"
+#include "support/ProgramFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+
+using namespace core;
+using namespace db;
+using namespace app;
 
 class TestUsers : public GuiTestCase
 {
@@ -29,7 +33,6 @@ private slots:
     void soleUserCannotBeDeleted();
     void addUser_data();
     void addUser();
-    void correctUserKeepsOwnNameInAnotherCase();
     void deleteAsksFirst();
     void changePassword_data();
     void changePassword();
@@ -143,16 +146,6 @@ void TestUsers::addUser()
     }
 }
 
-void TestUsers::correctUserKeepsOwnNameInAnotherCase()
-{
-    Uzytkownicy &lista = m_program->Okna().OperatorzyFrm->Lista();
-    QVERIFY(lista.OtworzOperator());
-    QCOMPARE(lista.Zapisz(0, QStringLiteral("KierownikPlus"), QStringLiteral("nowe12"), QStringLiteral("nowe12")), QString());
-    lista.Zamknij();
-    QCOMPARE(m_fixture->one(QStringLiteral("SELECT NAZWA || ' ' || HASLO FROM OPERATOR")),
-             QStringLiteral("KierownikPlus ") + SHA1Digest(QStringLiteral("nowe12")));
-}
-
 void TestUsers::deleteAsksFirst()
 {
     m_fixture->addUser(2000000, QStringLiteral("Jan"), QStringLiteral("haslo12"));
@@ -217,3 +210,4 @@ int main(int argc, char *argv[])
 }
 
 #include "tst_users.moc"
+

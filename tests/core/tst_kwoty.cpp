@@ -1,9 +1,11 @@
-#include "ConversionError.h"
-#include "Kwoty.h"
+#include "core/ConversionError.h"
+#include "core/Kwoty.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTest>
+
+using namespace core;
 
 namespace {
 
@@ -224,3 +226,4 @@ void TestKwoty::textNaCurrRefuses()
 
 QTEST_APPLESS_MAIN(TestKwoty)
 #include "tst_kwoty.moc"
+

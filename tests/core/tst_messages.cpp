@@ -1,13 +1,15 @@
-#include "AnswerBox.h"
-#include "AppError.h"
-#include "DyferonApplication.h"
-#include "Komunikaty.h"
-#include "QtMessageBoxes.h"
+#include "core/AppError.h"
+#include "core/gui/AnswerBox.h"
+#include "core/gui/DyferonApplication.h"
+#include "core/gui/QtMessageBoxes.h"
+#include "core/Komunikaty.h"
 
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+using namespace core;
 
 // The real message boxes, offscreen: what each looks like and how it answers.
 class TestMessages : public QObject
@@ -157,3 +159,4 @@ int main(int argc, char *argv[])
 }
 
 #include "tst_messages.moc"
+

@@ -1,7 +1,7 @@
-#include "AppError.h"
-#include "GridColumns.h"
-#include "TWindow.h"
-#include "UserSettings.h"
+#include "core/AppError.h"
+#include "core/gui/GridColumns.h"
+#include "core/TWindow.h"
+#include "core/UserSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace core;
 
 // Settings are written into a temporary XDG_CONFIG_HOME, set before the first
 // use of QSettings and emptied before every test.
@@ -175,14 +177,14 @@ void TestSettings::tableViewColumns()
     grid.setColumnWidth(0, 120);
     grid.setColumnWidth(1, 3);
     grid.setColumnWidth(2, 77);
-    GridColumns::Save(&grid);
+    SaveGridCol(&grid);
     QCOMPARE(LoadGridColWidths(QStringLiteral("RozliczGrid"), {0, 0, 0}), (QList<int>{120, 5, 77}));
 
     QTableView other;
     other.setObjectName(QStringLiteral("RozliczGrid"));
     other.setModel(&model);
     other.horizontalHeader()->setMinimumSectionSize(1);
-    GridColumns::Load(&other);
+    LoadGridCol(&other);
     QCOMPARE(other.columnWidth(0), 120);
     QCOMPARE(other.columnWidth(1), 5);
     QCOMPARE(other.columnWidth(2), 77);
@@ -190,3 +192,4 @@ void TestSettings::tableViewColumns()
 
 QTEST_MAIN(TestSettings)
 #include "tst_settings.moc"
+

@@ -1,16 +1,18 @@
-#include "Clock.h"
-#include "ConversionError.h"
-#include "Daty.h"
-#include "Operacja.h"
-#include "SHA1Tools.h"
-#include "SqlLiterals.h"
-#include "Teksty.h"
-#include "TGlobal.h"
-#include "TTransakcja.h"
-#include "Waluta.h"
+#include "core/Clock.h"
+#include "core/ConversionError.h"
+#include "core/Daty.h"
+#include "core/Operacja.h"
+#include "core/SHA1Tools.h"
+#include "core/SqlLiterals.h"
+#include "core/Teksty.h"
+#include "core/TGlobal.h"
+#include "core/TTransakcja.h"
+#include "core/Waluta.h"
 
 #include <QLocale>
 #include <QTest>
+
+using namespace core;
 
 Q_DECLARE_METATYPE(Currency)
 
@@ -355,3 +357,4 @@ void TestVocabulary::sha1Digest()
 
 QTEST_APPLESS_MAIN(TestVocabulary)
 #include "tst_vocabulary.moc"
+

@@ -1,14 +1,17 @@
-#include "ConversionError.h"
-#include "Connection.h"
-#include "DbError.h"
-#include "FbTestServer.h"
-#include "Statement.h"
-#include "TempDatabase.h"
-#include "Transaction.h"
+#include "core/ConversionError.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "support/FbTestServer.h"
+#include "support/TempDatabase.h"
 
 #include <QTest>
 #include <ibase.h>
 #include <memory>
+
+using namespace core;
+using namespace db;
 
 using db::Statement;
 using db::Transaction;
@@ -432,3 +435,4 @@ void TestConnection::commitClosesCursors()
 
 QTEST_GUILESS_MAIN(TestConnection)
 #include "tst_connection.moc"
+

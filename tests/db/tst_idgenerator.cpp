@@ -1,13 +1,15 @@
-#include "Connection.h"
-#include "DbError.h"
-#include "IdGenerator.h"
-#include "Statement.h"
-#include "TempDatabase.h"
-#include "Transaction.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/IdGenerator.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "support/TempDatabase.h"
 
 #include <QTest>
 #include <QThread>
 #include <set>
+
+using namespace db;
 
 using db::Statement;
 using db::Transaction;
@@ -112,3 +114,4 @@ void TestIdGenerator::missingRowIsABrokenDatabase()
 
 QTEST_GUILESS_MAIN(TestIdGenerator)
 #include "tst_idgenerator.moc"
+

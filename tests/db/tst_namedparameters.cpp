@@ -1,6 +1,8 @@
-#include "NamedParameters.h"
+#include "db/NamedParameters.h"
 
 #include <QTest>
+
+using namespace db;
 
 class TestNamedParameters : public QObject
 {
@@ -48,3 +50,4 @@ void TestNamedParameters::parse()
 
 QTEST_APPLESS_MAIN(TestNamedParameters)
 #include "tst_namedparameters.moc"
+

@@ -1,13 +1,15 @@
-#include "Connection.h"
-#include "DbError.h"
-#include "IdGenerator.h"
-#include "SqlProbe.h"
-#include "Statement.h"
-#include "TempDatabase.h"
-#include "Transaction.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/IdGenerator.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "support/SqlProbe.h"
+#include "support/TempDatabase.h"
 
 #include <QTest>
 #include <memory>
+
+using namespace db;
 
 using db::Statement;
 using db::Transaction;
@@ -342,3 +344,4 @@ void TestSchema::safetyNetsRefuseDuplicates()
 
 QTEST_GUILESS_MAIN(TestSchema)
 #include "tst_schema.moc"
+

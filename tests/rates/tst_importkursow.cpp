@@ -1,13 +1,18 @@
-#include "AppError.h"
-#include "ImportKursow.h"
-#include "NbpTables.h"
-#include "Statement.h"
-#include "Tdm.h"
-#include "TempDatabase.h"
-#include "Transaction.h"
+#include "core/AppError.h"
+#include "db/DbSession.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "rates/ImportKursow.h"
+#include "rates/KursyNbp.h"
+#include "support/NbpTables.h"
+#include "support/TempDatabase.h"
 
 #include <QTest>
 #include <memory>
+
+using namespace core;
+using namespace db;
+using namespace rates;
 
 class TestImportKursow : public QObject
 {
@@ -20,7 +25,7 @@ private slots:
     void sameTableTwiceStoresOnce();
     void tableOfKnownRatesAddsNothing();
     void firstOfTwoPositionsWins();
-    void ratesAreDurableAtOnce();
+    void tableStoredWholeWithItsRecordOrNotAtAll();
     void unreadableTableStoresNothing();
     void fileRecordedOnce();
 
@@ -28,7 +33,7 @@ private:
     QStringList rows(const QString &sql);
 
     std::unique_ptr<TempDatabase> m_db;
-    std::unique_ptr<Tdm> m_dm;
+    std::unique_ptr<db::DbSession> m_dm;
     std::unique_ptr<db::Transaction> m_t;
     std::unique_ptr<ImportKursow> m_import;
 };
@@ -36,8 +41,8 @@ private:
 void TestImportKursow::init()
 {
     m_db = std::make_unique<TempDatabase>();
-    m_dm = std::make_unique<Tdm>();
-    m_dm->Database().open(m_db->name(), TempDatabase::User, TempDatabase::Password);
+    m_dm = std::make_unique<db::DbSession>();
+    m_dm->Polacz(m_db->name(), TempDatabase::User, TempDatabase::Password);
     m_t = std::make_unique<db::Transaction>(m_dm->Database());
     m_t->start();
     m_import = std::make_unique<ImportKursow>(*m_dm, *m_t);
@@ -51,8 +56,11 @@ void TestImportKursow::cleanup()
     m_db.reset();
 }
 
+// What is stored once the import's transaction is committed.
 QStringList TestImportKursow::rows(const QString &sql)
 {
+    if (m_t->isActive())
+        m_t->commitRetaining();
     return m_db->column(sql);
 }
 
@@ -66,7 +74,7 @@ void TestImportKursow::ratesStoredAsPublished()
                           "USD 1 3.9107 2024-01-03"}));
     // Every key came from the one generator.
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM KURSY WHERE KURS_ID < (SELECT NEXT_ID FROM GENER)")), QStringList{"4"});
-    QCOMPARE(m_dm->KursWAL(Date::fromYmd(2024, 1, 3), QStringLiteral("HUF")).raw(), 11407);
+    QCOMPARE(KursyNbp(*m_dm).KursWAL(Date::fromYmd(2024, 1, 3), QStringLiteral("HUF")).raw(), 11407);
 }
 
 void TestImportKursow::sameTableTwiceStoresOnce()
@@ -100,15 +108,22 @@ void TestImportKursow::firstOfTwoPositionsWins()
     QCOMPARE(rows(QStringLiteral("SELECT KURS FROM KURSY WHERE KOD_WAL = 'EUR'")), QStringList{"4.2601"});
 }
 
-void TestImportKursow::ratesAreDurableAtOnce()
+void TestImportKursow::tableStoredWholeWithItsRecordOrNotAtAll()
 {
-    m_import->DopiszKursy(NbpTables::table(QStringLiteral("002/A/NBP/2024"), QDate(2024, 1, 3), NbpTables::usualRates()),
-                          QStringLiteral("a002z240103"));
+    const QByteArray table = NbpTables::table(QStringLiteral("002/A/NBP/2024"), QDate(2024, 1, 3), NbpTables::usualRates());
+    m_import->DopiszKursy(table, QStringLiteral("a002z240103"));
     m_import->AktualWczytane(QStringLiteral("a002z240103"), Date::fromYmd(2024, 1, 3));
-    // Another connection sees them before the run's transaction ends...
-    QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM KURSY")), QStringList{"4"});
-    // ...and a rollback of it takes nothing back.
+    // Nothing of the table is seen before its transaction ends...
+    QCOMPARE(m_db->column(QStringLiteral("SELECT COUNT(*) FROM KURSY")), QStringList{"0"});
+    // ...an interrupted table leaves neither its rates nor its record...
     m_t->rollback();
+    QCOMPARE(m_db->column(QStringLiteral("SELECT COUNT(*) FROM KURSY")), QStringList{"0"});
+    QCOMPARE(m_db->column(QStringLiteral("SELECT COUNT(*) FROM WCZYTANE")), QStringList{"0"});
+    // ...and a committed one leaves both.
+    m_t->start();
+    m_import->DopiszKursy(table, QStringLiteral("a002z240103"));
+    m_import->AktualWczytane(QStringLiteral("a002z240103"), Date::fromYmd(2024, 1, 3));
+    m_t->commit();
     QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM KURSY")), QStringList{"4"});
     QCOMPARE(rows(QStringLiteral("SELECT PLIK_XML FROM WCZYTANE")), QStringList{"a002z240103"});
 }
@@ -134,3 +149,4 @@ void TestImportKursow::fileRecordedOnce()
 
 QTEST_GUILESS_MAIN(TestImportKursow)
 #include "tst_importkursow.moc"
+

@@ -1,8 +1,8 @@
-#include "NbpTables.h"
-#include "Statement.h"
-#include "TempDatabase.h"
-#include "TestHttpsServer.h"
-#include "Transaction.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "support/NbpTables.h"
+#include "support/TempDatabase.h"
+#include "support/TestHttpsServer.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace db;
 
 namespace {
 
@@ -118,3 +120,4 @@ void TestImportRates::failureIsNonZero()
 
 QTEST_GUILESS_MAIN(TestImportRates)
 #include "tst_importrates.moc"
+

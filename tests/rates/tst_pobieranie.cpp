@@ -1,16 +1,22 @@
-#include "AppError.h"
-#include "ConversionError.h"
-#include "NbpTables.h"
-#include "PobieranieKursow.h"
-#include "RecordingMessages.h"
-#include "Statement.h"
-#include "Tdm.h"
-#include "TempDatabase.h"
-#include "TestHttpsServer.h"
-#include "Transaction.h"
+#include "core/AppError.h"
+#include "core/ConversionError.h"
+#include "core/MessageSink.h"
+#include "db/DbSession.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "rates/KursyNbp.h"
+#include "rates/PobieranieKursow.h"
+#include "support/NbpTables.h"
+#include "support/RecordingMessages.h"
+#include "support/TempDatabase.h"
+#include "support/TestHttpsServer.h"
 
 #include <QTest>
 #include <memory>
+
+using namespace core;
+using namespace db;
+using namespace rates;
 
 namespace {
 
@@ -54,7 +60,7 @@ private:
 
     std::unique_ptr<RecordingMessages> m_messages;
     std::unique_ptr<TempDatabase> m_db;
-    std::unique_ptr<Tdm> m_dm;
+    std::unique_ptr<db::DbSession> m_dm;
     std::unique_ptr<TestHttpsServer> m_server;
 };
 
@@ -62,8 +68,8 @@ void TestPobieranie::init()
 {
     m_messages = std::make_unique<RecordingMessages>();
     m_db = std::make_unique<TempDatabase>();
-    m_dm = std::make_unique<Tdm>();
-    m_dm->Database().open(m_db->name(), TempDatabase::User, TempDatabase::Password);
+    m_dm = std::make_unique<db::DbSession>();
+    m_dm->Polacz(m_db->name(), TempDatabase::User, TempDatabase::Password);
     m_server = std::make_unique<TestHttpsServer>(Data + QStringLiteral("/test-server.pem"), Data + QStringLiteral("/test-server.key"));
     QVERIFY(m_server->isListening());
 }
@@ -87,7 +93,7 @@ std::unique_ptr<PobieranieKursow> TestPobieranie::download(const QString &caFile
     k.serwer = QStringLiteral("127.0.0.1");
     k.port = m_server->port();
     k.ca = caFile.isEmpty() ? Data + QStringLiteral("/test-ca.pem") : caFile;
-    auto p = std::make_unique<PobieranieKursow>(*m_dm, k);
+    auto p = std::make_unique<PobieranieKursow>(*m_dm, k, MessageSink::program());
     p->setTimeout(2000);
     return p;
 }
@@ -132,7 +138,7 @@ void TestPobieranie::newYearImported()
     QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM WCZYTANE")), QStringLiteral("5"));
     QCOMPARE(one(QStringLiteral("SELECT DATA_PUBL FROM WCZYTANE WHERE PLIK_XML = '%1'").arg(names[4])),
              QStringLiteral("2024-01-08"));
-    QCOMPARE(m_dm->OstatniaPubl(), Date::fromYmd(2024, 1, 8));
+    QCOMPARE(KursyNbp(*m_dm).OstatniaPubl(), Date::fromYmd(2024, 1, 8));
     // Only the directory and the five average-rate tables were asked for.
     QCOMPARE(m_server->requests().size(), 6);
     QCOMPARE(m_server->requests().first(), Dir);
@@ -323,3 +329,4 @@ void TestPobieranie::laterRunOfSameSessionReportsEarlierAdditions()
 
 QTEST_GUILESS_MAIN(TestPobieranie)
 #include "tst_pobieranie.moc"
+

@@ -1,8 +1,11 @@
-#include "AppError.h"
-#include "NbpTables.h"
-#include "TabelaKursow.h"
+#include "core/AppError.h"
+#include "rates/TabelaKursow.h"
+#include "support/NbpTables.h"
 
 #include <QTest>
+
+using namespace core;
+using namespace rates;
 
 class TestTabelaKursow : public QObject
 {
@@ -114,3 +117,4 @@ void TestTabelaKursow::refused()
 
 QTEST_APPLESS_MAIN(TestTabelaKursow)
 #include "tst_tabelakursow.moc"
+

@@ -1,15 +1,15 @@
-#include "DyferonApplication.h"
-#include "DyferonProgram.h"
-#include "GlowneOkno.h"
-#include "GuiTestCase.h"
-#include "NbpTables.h"
-#include "PobieranieKursow.h"
-#include "ProgramFixture.h"
-#include "TGlobal.h"
-#include "TMainFrm.h"
-#include "TOkna.h"
-#include "TWczytajFrm.h"
-#include "TestHttpsServer.h"
+#include "app/logic/GlowneOkno.h"
+#include "app/windows/DyferonProgram.h"
+#include "app/windows/TMainFrm.h"
+#include "app/windows/TOkna.h"
+#include "core/gui/DyferonApplication.h"
+#include "core/TGlobal.h"
+#include "rates/PobieranieKursow.h"
+#include "rates/windows/TWczytajFrm.h"
+#include "support/GuiTestCase.h"
+#include "support/NbpTables.h"
+#include "support/ProgramFixture.h"
+#include "support/TestHttpsServer.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -19,6 +19,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+
+using namespace core;
+using namespace rates;
+using namespace app;
 
 namespace {
 const QString Data = QStringLiteral(DYFERON_TEST_DATA);
@@ -144,3 +148,4 @@ int main(int argc, char *argv[])
 }
 
 #include "tst_wczytajfrm.moc"
+

@@ -1,4 +1,4 @@
-#include "FbTestServer.h"
+#include "support/FbTestServer.h"
 
 #include <QDir>
 #include <QFile>

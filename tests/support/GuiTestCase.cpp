@@ -1,4 +1,4 @@
-#include "GuiTestCase.h"
+#include "support/GuiTestCase.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingMessages.h"
+#include "support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "NbpTables.h"
+#include "support/NbpTables.h"
 
 #include <QStringEncoder>
 

@@ -1,11 +1,14 @@
-#include "ProgramFixture.h"
+#include "support/ProgramFixture.h"
 
-#include "Connection.h"
-#include "SHA1Tools.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "core/SHA1Tools.h"
+#include "db/Connection.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 
 #include <QFile>
+
+using namespace db;
+using namespace core;
 
 const QString ProgramFixture::AdminPassword = QStringLiteral("tajne12");
 

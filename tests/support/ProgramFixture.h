@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TempDatabase.h"
+#include "support/TempDatabase.h"
 
 #include <QString>
 #include <QTemporaryDir>

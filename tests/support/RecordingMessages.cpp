@@ -1,4 +1,6 @@
-#include "RecordingMessages.h"
+#include "support/RecordingMessages.h"
+
+using namespace core;
 
 RecordingMessages::RecordingMessages()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageSink.h"
+#include "core/MessageSink.h"
 
 #include <QList>
 #include <QString>
@@ -8,12 +8,12 @@
 // Records every message instead of showing it and answers questions from a
 // queue of answers (a question with none queued gets its default answer and
 // is marked unexpected). Installs itself while it lives.
-class RecordingMessages : public MessageSink
+class RecordingMessages : public core::MessageSink
 {
 public:
     struct Message
     {
-        MessageKind kind;
+        core::MessageKind kind;
         QString text;
         bool answer;
     };
@@ -21,7 +21,7 @@ public:
     RecordingMessages();
     ~RecordingMessages() override;
 
-    bool show(MessageKind kind, const QString &text) override;
+    bool show(core::MessageKind kind, const QString &text) override;
 
     void answerNext(bool yes) { m_answers.append(yes); }
     const QList<Message> &messages() const { return m_messages; }

@@ -1,9 +1,11 @@
-#include "SqlProbe.h"
+#include "support/SqlProbe.h"
 
-#include "Connection.h"
-#include "DbError.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+
+using namespace db;
 
 QStringList SqlProbe::column(db::Connection &connection, const QString &sql)
 {

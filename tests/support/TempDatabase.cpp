@@ -1,11 +1,13 @@
-#include "TempDatabase.h"
+#include "support/TempDatabase.h"
 
-#include "DbError.h"
-#include "SchemaScript.h"
-#include "SqlProbe.h"
+#include "db/DbError.h"
+#include "db/SchemaScript.h"
+#include "support/SqlProbe.h"
 
 #include <QFile>
 #include <QTest>
+
+using namespace db;
 
 const QString TempDatabase::User = QStringLiteral("SYSDBA");
 const QString TempDatabase::Password = QStringLiteral("test-haslo");

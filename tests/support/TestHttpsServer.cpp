@@ -1,4 +1,4 @@
-#include "TestHttpsServer.h"
+#include "support/TestHttpsServer.h"
 
 #include <QFile>
 #include <QSslCertificate>

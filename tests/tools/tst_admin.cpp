@@ -1,16 +1,19 @@
-#include "Connection.h"
-#include "DbError.h"
-#include "FbTestServer.h"
-#include "SHA1Tools.h"
-#include "SqlProbe.h"
-#include "Statement.h"
-#include "Transaction.h"
+#include "core/SHA1Tools.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "support/FbTestServer.h"
+#include "support/SqlProbe.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace core;
+using namespace db;
 
 using db::Statement;
 using db::Transaction;
@@ -220,3 +223,4 @@ void TestAdmin::initDbThroughServer()
 
 QTEST_GUILESS_MAIN(TestAdmin)
 #include "tst_admin.moc"
+

@@ -1,19 +1,23 @@
 #include "AdminTool.h"
 
 #include "CliMessages.h"
-#include "Connection.h"
-#include "DatabaseInit.h"
-#include "Daty.h"
-#include "DbError.h"
-#include "Konfig.h"
-#include "PobieranieKursow.h"
-#include "Statement.h"
-#include "Tdm.h"
+#include "core/Daty.h"
+#include "db/Connection.h"
+#include "db/DatabaseInit.h"
+#include "db/DbError.h"
+#include "db/DbSession.h"
+#include "db/Konfig.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "rates/PobieranieKursow.h"
 #include "TerminalPrompt.h"
-#include "Transaction.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+
+using namespace rates;
+using namespace db;
+using namespace core;
 
 namespace {
 
@@ -209,9 +213,9 @@ int AdminTool::importRates(const QStringList &arguments)
 
     CliMessages messages(m_out, m_err);
     try {
-        Tdm dm;
-        dm.Database().open(DatabaseFile, DatabaseUser, DatabasePassword);
-        PobieranieKursow pobieranie(dm, NbpKonfig::read(KonfigPlik()));
+        db::DbSession sesja;
+        sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        PobieranieKursow pobieranie(sesja, NbpKonfig::read(KonfigPlik()), messages);
         if (rok > 0)
             pobieranie.Archiwum(rok);
         QObject::connect(&pobieranie, &PobieranieKursow::tabelaWczytana, [this](const QString &line) {
@@ -219,7 +223,7 @@ int AdminTool::importRates(const QStringList &arguments)
             m_out.flush();
         });
         const bool ok = pobieranie.WczytajKursy();
-        dm.Zamknij();
+        sesja.Zamknij();
         return ok ? 0 : 1;
     } catch (const AppError &e) {
         return fail(e.message());

@@ -1,5 +1,7 @@
 #include "CliMessages.h"
 
+using namespace core;
+
 CliMessages::CliMessages(QTextStream &out, QTextStream &err) : m_out(out), m_err(err)
 {
     MessageSink::install(this);

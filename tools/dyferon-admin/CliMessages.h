@@ -1,19 +1,19 @@
 #pragma once
 
-#include "MessageSink.h"
+#include "core/MessageSink.h"
 
 #include <QTextStream>
 
 // Messages of dyferon-admin: information on standard output, warnings and
 // errors on standard error; questions get their default answer. Installed
 // while it lives.
-class CliMessages : public MessageSink
+class CliMessages : public core::MessageSink
 {
 public:
     CliMessages(QTextStream &out, QTextStream &err);
     ~CliMessages() override;
 
-    bool show(MessageKind kind, const QString &text) override;
+    bool show(core::MessageKind kind, const QString &text) override;
 
 private:
     QTextStream &m_out;

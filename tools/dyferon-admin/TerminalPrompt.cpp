@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+
 bool TerminalPrompt::isInteractive()
 {
     return isatty(STDIN_FILENO) != 0;

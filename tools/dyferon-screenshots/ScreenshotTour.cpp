@@ -1,17 +1,17 @@
 #include "ScreenshotTour.h"
 
-#include "AppError.h"
-#include "DyferonProgram.h"
-#include "FirmyLogika.h"
-#include "TFirmaFrm.h"
-#include "TGlobal.h"
-#include "TLoginFrm.h"
-#include "TMainFrm.h"
-#include "TOkna.h"
-#include "TOperatorzyFrm.h"
-#include "Tdm.h"
-#include "Uzytkownicy.h"
-#include "Waluta.h"
+#include "app/logic/FirmyLogika.h"
+#include "app/logic/Uzytkownicy.h"
+#include "app/windows/DyferonProgram.h"
+#include "app/windows/TFirmaFrm.h"
+#include "app/windows/TLoginFrm.h"
+#include "app/windows/TMainFrm.h"
+#include "app/windows/TOkna.h"
+#include "app/windows/TOperatorzyFrm.h"
+#include "core/AppError.h"
+#include "core/TGlobal.h"
+#include "core/Waluta.h"
+#include "db/Tdm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +19,10 @@
 #include <QTimer>
 
 #include <cstdio>
+
+using namespace app;
+using namespace db;
+using namespace core;
 
 namespace {
 
@@ -65,14 +69,15 @@ void ScreenshotTour::captureModal(const QString &name, const std::function<void(
 void ScreenshotTour::addDemoData()
 {
     Tdm &dm = m_program.dm();
-    FirmyLogika &firmy = m_program.Okna().Firmy;
+    TOkna &okna = m_program.Okna();
+    FirmyLogika &firmy = okna.Firmy;
     auto waluty = [](std::initializer_list<TWaluta> list) {
         QList<bool> ticked(LiczbaWalut, false);
         for (TWaluta w : list)
             ticked[w] = true;
         return ticked;
     };
-    dm.Otworz_Firmy();
+    okna.Kartoteka.Otworz_Firmy();
     if (!firmy.JestFirma(QStringLiteral("Przykładowa Spółka z o.o.")))
         firmy.Zapisz(0, QStringLiteral("Przykładowa Spółka z o.o."), waluty({twEUR, twUSD, twGBP}));
     if (!firmy.JestFirma(QStringLiteral("Żuraw i Wspólnicy s.c.")))
@@ -80,10 +85,10 @@ void ScreenshotTour::addDemoData()
     Uzytkownicy users(dm);
     users.OtworzOperator();
     for (const QString &name : {QStringLiteral("Anna Kowalska"), QStringLiteral("Jan Nowak")})
-        if (dm.NowyOperatorOK(name))
+        if (users.NowyOperatorOK(name))
             users.Zapisz(-1, name, QStringLiteral("haslo-demo"), QStringLiteral("haslo-demo"));
     users.Zamknij();
-    if (dm.OstatniaPubl().isNull())
+    if (okna.Kursy.OstatniaPubl().isNull())
         dm.ExecuteSQL(QStringLiteral("INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES ('2026-12-11', 'a240z261211')"));
 }
 
@@ -114,15 +119,15 @@ int ScreenshotTour::run()
     }
     TMainFrm &main = m_program.MainFrm();
     main.show();
-    Dataset &firmy = m_program.dm().Firmy;
-    m_program.dm().Otworz_Firmy();
+    Dataset &firmy = okna.Kartoteka.Firmy;
+    okna.Kartoteka.Otworz_Firmy();
     firmy.locate(QStringLiteral("NAZWA"), QStringLiteral("Przykładowa Spółka z o.o."));
-    okna.Firmy.UstawBiezaca(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
+    okna.UstawBiezacaFirme(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
     main.OpiszFirme();
     main.FormActivate();
     save(&main, QStringLiteral("main"));
 
-    m_program.dm().Reopen_Firmy(Global.aktFirmaId());
+    okna.Kartoteka.Reopen_Firmy(Global.aktFirmaId());
     captureModal(QStringLiteral("company"), [&] {
         okna.FirmaFrm->Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
     });

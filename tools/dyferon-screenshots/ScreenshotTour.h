@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <functional>
 
+namespace app {
 class DyferonProgram;
+}
 class QWidget;
 
 // Walks through the windows of a started program, fills them as a user would
@@ -12,7 +14,7 @@ class QWidget;
 class ScreenshotTour
 {
 public:
-    ScreenshotTour(DyferonProgram &program, const QString &outDirectory, const QString &adminPassword);
+    ScreenshotTour(app::DyferonProgram &program, const QString &outDirectory, const QString &adminPassword);
 
     // 0 when every picture was saved.
     int run();
@@ -24,7 +26,7 @@ private:
     // its picture and closes it.
     void captureModal(const QString &name, const std::function<void()> &open);
 
-    DyferonProgram &m_program;
+    app::DyferonProgram &m_program;
     QString m_out;
     QString m_password;
     QStringList m_saved;

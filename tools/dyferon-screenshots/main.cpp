@@ -5,13 +5,16 @@
 //
 // DIR holds a "Dyferon.ini" naming a database made by dyferon-admin init-db
 // with the administrator password in DYFERON_ADMIN_PASSWORD.
-#include "AppIcon.h"
-#include "DyferonApplication.h"
-#include "DyferonProgram.h"
+#include "app/windows/AppIcon.h"
+#include "app/windows/DyferonProgram.h"
+#include "core/gui/DyferonApplication.h"
 #include "ScreenshotTour.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+
+using namespace app;
+using namespace core;
 
 int main(int argc, char *argv[])
 {

@@ -1,12 +1,17 @@
-#include "FirmyLogika.h"
+#include "app/logic/FirmyLogika.h"
 
-#include "AppError.h"
-#include "TGlobal.h"
-#include "Tdm.h"
-#include "Teksty.h"
-#include "Win1250.h"
+#include "app/logic/KartotekaFirm.h"
+#include "core/AppError.h"
+#include "core/Teksty.h"
+#include "core/Win1250.h"
+#include "db/DbSession.h"
 
-FirmyLogika::FirmyLogika(Tdm &dm) : m_dm(dm)
+using namespace core;
+using namespace db;
+
+namespace app {
+
+FirmyLogika::FirmyLogika(db::DbSession &sesja, KartotekaFirm &kartoteka) : m_sesja(sesja), m_kartoteka(kartoteka)
 {
 }
 
@@ -19,7 +24,7 @@ bool FirmyLogika::JestFirmaEdyc(const QString &nazwa, int firmaId)
 {
     const QString szukana = lsTrimUP(nazwa);
     bool found = false;
-    m_dm.readRows({QStringLiteral("SELECT Firma_Id, Nazwa"), QStringLiteral("FROM Firmy")}, [&](const db::Statement &s) {
+    m_sesja.readRows({QStringLiteral("SELECT Firma_Id, Nazwa"), QStringLiteral("FROM Firmy")}, [&](const db::Statement &s) {
         found = (firmaId == 0 || s.value(0).asInt() != firmaId) && lsTrimUP(s.value(1).asString()) == szukana;
         return !found;
     });
@@ -36,7 +41,7 @@ QList<bool> FirmyLogika::WalutyFirmy(int firmaId)
 
 int FirmyLogika::wierszRachunku(int firmaId, const QString &kod)
 {
-    const Dataset &r = m_dm.Rach_WAL;
+    const Dataset &r = m_kartoteka.Rach_WAL;
     for (int row = 0; row < r.recordCount(); ++row)
         if (r.value(row, QStringLiteral("FIRMA_ID")).asInt() == firmaId
             && r.value(row, QStringLiteral("KOD_WAL")).asString().trimmed() == kod)
@@ -47,14 +52,14 @@ int FirmyLogika::wierszRachunku(int firmaId, const QString &kod)
 void FirmyLogika::dodajRachunek(int firmaId, const QString &kod)
 {
     if (wierszRachunku(firmaId, kod) < 0)
-        m_dm.Rach_WAL.appendRecord({{QStringLiteral("FIRMA_ID"), firmaId}, {QStringLiteral("KOD_WAL"), kod}});
+        m_kartoteka.Rach_WAL.appendRecord({{QStringLiteral("FIRMA_ID"), firmaId}, {QStringLiteral("KOD_WAL"), kod}});
 }
 
 void FirmyLogika::usunRachunek(int firmaId, const QString &kod)
 {
     const int row = wierszRachunku(firmaId, kod);
     if (row >= 0)
-        m_dm.Rach_WAL.deleteRecord(row);
+        m_kartoteka.Rach_WAL.deleteRecord(row);
 }
 
 FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, const QList<bool> &waluty)
@@ -86,14 +91,16 @@ FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, co
         return w;
     }
 
-    m_dm.Otworz_Rach_WAL();
-    Dataset &firmy = m_dm.Firmy;
+    m_kartoteka.Otworz_Rach_WAL();
+    if (!m_kartoteka.Firmy.isActive())
+        m_kartoteka.Otworz_Firmy();
+    Dataset &firmy = m_kartoteka.Firmy;
     if (!edycja) {
-        w.nowaFirmaId = m_dm.NextId();
+        w.nowaFirmaId = m_sesja.NextId();
         firmy.appendRecord({{QStringLiteral("FIRMA_ID"), w.nowaFirmaId},
                             {QStringLiteral("NAZWA"), nazwa},
                             {QStringLiteral("DOST_COFNIJ"), QStringLiteral("N")}});
-        m_dm.Reopen_Firmy(w.nowaFirmaId);
+        m_kartoteka.Reopen_Firmy(w.nowaFirmaId);
         w.zmodyfikowano = true;
         for (int i = 0; i < LiczbaWalut && i < waluty.size(); ++i)
             if (waluty[i])
@@ -103,7 +110,7 @@ FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, co
             throw AppError(QStringLiteral("Firmy nie ma już w wykazie."));
         if (firmy.field(QStringLiteral("NAZWA")).asString().trimmed() != nazwa) {
             firmy.modifyRecord(firmy.currentRow(), {{QStringLiteral("NAZWA"), nazwa}});
-            m_dm.trFirmy.commitRetaining();
+            m_kartoteka.trFirmy.commitRetaining();
         }
         w.zmodyfikowano = true;
         for (int i = 0; i < LiczbaWalut && i < waluty.size(); ++i) {
@@ -114,24 +121,24 @@ FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, co
         }
     }
     // The accounts are committed at once: nothing waits for the next save.
-    m_dm.trRach_Wal.commitRetaining();
+    m_kartoteka.trRach_Wal.commitRetaining();
     return w;
 }
 
 FirmyLogika::Przyciski FirmyLogika::UstawPrzyciski()
 {
     Przyciski p;
-    if (!m_dm.Firmy.isActive())
+    if (!m_kartoteka.Firmy.isActive())
         return p;
     p.dopisz = true;
-    p.popraw = !m_dm.Firmy.isEmpty();
-    p.usun = m_dm.jestFirma();
+    p.popraw = !m_kartoteka.Firmy.isEmpty();
+    p.usun = m_kartoteka.jestFirma();
     return p;
 }
 
 bool FirmyLogika::UsunBiezacaZListy()
 {
-    Dataset &firmy = m_dm.Firmy;
+    Dataset &firmy = m_kartoteka.Firmy;
     const int row = firmy.currentRow();
     if (row < 0)
         return false;
@@ -141,54 +148,49 @@ bool FirmyLogika::UsunBiezacaZListy()
         const int sasiad = row + 1 < firmy.recordCount() ? row + 1 : row - 1;
         const int sasiadId = sasiad >= 0 ? firmy.value(sasiad, QStringLiteral("FIRMA_ID")).asInt() : 0;
         firmy.deleteRecord(row);
-        m_dm.trFirmy.commitRetaining();
-        m_dm.Reopen_Firmy(sasiadId);
+        m_kartoteka.trFirmy.commitRetaining();
+        m_kartoteka.Reopen_Firmy(sasiadId);
         return true;
     } catch (const AppError &) {
-        if (m_dm.trFirmy.isActive())
-            m_dm.trFirmy.rollback();
-        m_dm.Otworz_Firmy();
+        if (m_kartoteka.trFirmy.isActive())
+            m_kartoteka.trFirmy.rollback();
+        m_kartoteka.Otworz_Firmy();
         firmy.setCurrentRow(row);
         return false;
     }
 }
 
-void FirmyLogika::Inicjuj(int zapamietanaFirmaId)
+FirmyLogika::Firma FirmyLogika::Inicjuj(int zapamietanaFirmaId)
 {
-    int id = zapamietanaFirmaId;
-    QString nazwa = m_dm.NazwaFirmyWgId(id);
-    if (nazwa.isEmpty()) {
-        id = 0;
-        if (m_dm.Otworz_Firmy() && !m_dm.Firmy.isEmpty()) {
-            id = m_dm.Firmy.value(0, QStringLiteral("FIRMA_ID")).asInt();
-            nazwa = m_dm.Firmy.value(0, QStringLiteral("NAZWA")).asString().trimmed();
-        }
+    Firma f{zapamietanaFirmaId, m_kartoteka.NazwaFirmyWgId(zapamietanaFirmaId)};
+    if (f.nazwa.isEmpty()) {
+        f.id = 0;
+        if (m_kartoteka.Otworz_Firmy() && !m_kartoteka.Firmy.isEmpty())
+            f = pierwsza();
     }
-    Global.UstawFirma(id, nazwa);
-    m_dm.AktFirma.Append(nazwa);
+    return f;
 }
 
-bool FirmyLogika::AktualizujBiezaca()
+std::optional<FirmyLogika::Firma> FirmyLogika::AktualizujBiezaca(const Firma &biezaca)
 {
-    const QString nazwa = m_dm.NazwaFirmyWgId(Global.aktFirmaId());
+    const QString nazwa = m_kartoteka.NazwaFirmyWgId(biezaca.id);
     if (!nazwa.isEmpty()) {
-        if (nazwa == Global.aktFirmaNzw())
-            return false;
-        UstawBiezaca(Global.aktFirmaId(), nazwa);
-        return true;
+        if (nazwa == biezaca.nazwa)
+            return std::nullopt;
+        return Firma{biezaca.id, nazwa};
     }
-    if (m_dm.jestFirma() && m_dm.Otworz_Firmy() && !m_dm.Firmy.isEmpty()) {
-        UstawBiezaca(m_dm.Firmy.value(0, QStringLiteral("FIRMA_ID")).asInt(),
-                     m_dm.Firmy.value(0, QStringLiteral("NAZWA")).asString().trimmed());
-        m_dm.Firmy.close();
-    } else {
-        UstawBiezaca(0, QString());
+    Firma f;
+    if (m_kartoteka.jestFirma() && m_kartoteka.Otworz_Firmy() && !m_kartoteka.Firmy.isEmpty()) {
+        f = pierwsza();
+        m_kartoteka.Firmy.close();
     }
-    return true;
+    return f;
 }
 
-void FirmyLogika::UstawBiezaca(int firmaId, const QString &nazwa)
+FirmyLogika::Firma FirmyLogika::pierwsza() const
 {
-    Global.UstawFirma(firmaId, nazwa);
-    m_dm.AktFirma.SetNazwa(Global.aktFirmaNzw());
+    return {m_kartoteka.Firmy.value(0, QStringLiteral("FIRMA_ID")).asInt(),
+            m_kartoteka.Firmy.value(0, QStringLiteral("NAZWA")).asString().trimmed()};
 }
+
+} // namespace app

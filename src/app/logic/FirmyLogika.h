@@ -1,11 +1,18 @@
 #pragma once
 
-#include "Waluta.h"
+#include "core/Waluta.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
-class Tdm;
+namespace db {
+class DbSession;
+}
+
+namespace app {
+
+class KartotekaFirm;
 
 // Companies: saving a company with its currency accounts, deleting one, the
 // company of the start-up and keeping the current company up to date.
@@ -19,6 +26,14 @@ public:
         int nowaFirmaId = 0;
     };
 
+    // A company: its id and name (0 and empty for none).
+    struct Firma
+    {
+        int id = 0;
+        QString nazwa;
+        bool operator==(const Firma &) const = default;
+    };
+
     struct Przyciski
     {
         bool dopisz = false;
@@ -28,7 +43,7 @@ public:
 
     static constexpr int MaxNazwa = 80;
 
-    explicit FirmyLogika(Tdm &dm);
+    FirmyLogika(db::DbSession &sesja, KartotekaFirm &kartoteka);
 
     // Whether another company has the name, compared without surrounding
     // blanks and letter case.
@@ -49,18 +64,20 @@ public:
     bool UsunBiezacaZListy();
 
     // The company of the start-up: the one stored at the last exit when it
-    // still exists, else the first by name.
-    void Inicjuj(int zapamietanaFirmaId);
-    // After the company list: the current company renamed or deleted.
-    // True when the company changed (the window shows it again).
-    bool AktualizujBiezaca();
-    // The company chosen by the user becomes the current one.
-    void UstawBiezaca(int firmaId, const QString &nazwa);
+    // still exists, else the first by name (none when there is no company).
+    Firma Inicjuj(int zapamietanaFirmaId);
+    // After the company list: the current company as it is now (renamed, or
+    // the first company when it was deleted); nothing when it is unchanged.
+    std::optional<Firma> AktualizujBiezaca(const Firma &biezaca);
 
 private:
+    Firma pierwsza() const;
     void dodajRachunek(int firmaId, const QString &kod);
     void usunRachunek(int firmaId, const QString &kod);
     int wierszRachunku(int firmaId, const QString &kod);
 
-    Tdm &m_dm;
+    db::DbSession &m_sesja;
+    KartotekaFirm &m_kartoteka;
 };
+
+} // namespace app

@@ -1,30 +1,34 @@
-#include "GlowneOkno.h"
+#include "app/logic/GlowneOkno.h"
 
-#include "Daty.h"
-#include "TGlobal.h"
-#include "Tdm.h"
-#include "Teksty.h"
+#include "app/logic/KartotekaFirm.h"
+#include "core/Daty.h"
+#include "core/Teksty.h"
+#include "rates/KursyNbp.h"
 
-GlowneOkno::Menu GlowneOkno::UstawMenu(Tdm &dm)
+using namespace core;
+
+namespace app {
+
+GlowneOkno::Menu GlowneOkno::UstawMenu(KartotekaFirm &firmy, const QString &uzytkownik, int firmaId)
 {
     Menu m;
-    m.uzytkownicyWidoczne = IsAdmin(App_Operator);
-    m.odksiegowanieAktywne = dm.MoznaCofnacKsiegowanie(Global.aktFirmaId());
+    m.uzytkownicyWidoczne = IsAdmin(uzytkownik);
+    m.odksiegowanieAktywne = firmy.MoznaCofnacKsiegowanie(firmaId);
     return m;
 }
 
-GlowneOkno::Przyciski GlowneOkno::UstawPrzyciski(Tdm &dm)
+GlowneOkno::Przyciski GlowneOkno::UstawPrzyciski(KartotekaFirm &firmy, int firmaId)
 {
     Przyciski p;
-    const bool e = dm.jestFirma();
-    p.wybierzFirme = e && Global.aktFirmaId() > 0;
+    const bool e = firmy.jestFirma();
+    p.wybierzFirme = e && firmaId > 0;
     p.dokumenty = e;
     return p;
 }
 
-QString GlowneOkno::OpiszDataPub(Tdm &dm)
+QString GlowneOkno::OpiszDataPub(rates::KursyNbp &kursy)
 {
-    const QString data = DataNaStr(dm.OstatniaPubl());
+    const QString data = DataNaStr(kursy.OstatniaPubl());
     return data.isEmpty() ? QStringLiteral("-") : data;
 }
 
@@ -32,3 +36,5 @@ int GlowneOkno::RokArchiwum(const QDate &dzis)
 {
     return std::max(2015, dzis.year() - 1);
 }
+
+} // namespace app

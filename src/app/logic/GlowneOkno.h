@@ -3,10 +3,16 @@
 #include <QDate>
 #include <QString>
 
-class Tdm;
+namespace rates {
+class KursyNbp;
+}
+
+namespace app {
+
+class KartotekaFirm;
 
 // What the main window shows and allows, worked out from the database and the
-// program-wide state.
+// state of the program passed in.
 class GlowneOkno
 {
 public:
@@ -22,10 +28,12 @@ public:
         bool dokumenty = false;
     };
 
-    static Menu UstawMenu(Tdm &dm);
-    static Przyciski UstawPrzyciski(Tdm &dm);
+    static Menu UstawMenu(KartotekaFirm &firmy, const QString &uzytkownik, int firmaId);
+    static Przyciski UstawPrzyciski(KartotekaFirm &firmy, int firmaId);
     // The date of the latest imported rate table, a dash when there is none.
-    static QString OpiszDataPub(Tdm &dm);
+    static QString OpiszDataPub(rates::KursyNbp &kursy);
     // The year the archive download fetches: the previous one, never before 2015.
     static int RokArchiwum(const QDate &dzis);
 };
+
+} // namespace app

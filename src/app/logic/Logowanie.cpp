@@ -1,10 +1,14 @@
-#include "Logowanie.h"
+#include "app/logic/Logowanie.h"
 
-#include "Dataset.h"
-#include "SHA1Tools.h"
-#include "TGlobal.h"
+#include "core/SHA1Tools.h"
+#include "db/DbSession.h"
+#include "db/TransactionScope.h"
 
-QString Logowanie::Sprawdz(const Dataset &operatorzy, const QString &nazwa, const QString &haslo)
+using namespace core;
+
+namespace app {
+
+QString Logowanie::Sprawdz(db::DbSession &sesja, const QString &nazwa, const QString &haslo)
 {
     const QString name = nazwa.trimmed();
     if (name.isEmpty())
@@ -13,13 +17,24 @@ QString Logowanie::Sprawdz(const Dataset &operatorzy, const QString &nazwa, cons
     if (password.isEmpty())
         return QStringLiteral("Hasło użytkownika nie podane.");
     const QString wrong = QStringLiteral("Nazwa użytkownika lub hasło nieprawidłowe.");
-    for (int row = 0; row < operatorzy.recordCount(); ++row) {
-        if (operatorzy.value(row, QStringLiteral("NAZWA")).asString() != name)
-            continue;
-        if (SHA1Digest(password) != operatorzy.value(row, QStringLiteral("HASLO")).asString())
-            return wrong;
-        App_Operator = name;
-        return QString();
+
+    db::TransactionScope scope(sesja.trRead);
+    db::Statement q(sesja.trRead, QStringLiteral("SELECT NAZWA, HASLO FROM OPERATOR WHERE NAZWA = :Nazwa ORDER BY OPER_ID"));
+    q.setParameter(QStringLiteral("Nazwa"), name);
+    q.execute();
+    bool found = false;
+    QString digest;
+    // The database compares without regard to trailing blanks; the name must
+    // match exactly.
+    while (!found && q.fetch()) {
+        found = q.value(0).asString() == name;
+        digest = q.value(1).asString();
     }
-    return wrong;
+    q.close();
+    scope.commit();
+    if (!found || SHA1Digest(password) != digest)
+        return wrong;
+    return QString();
 }
+
+} // namespace app

@@ -2,7 +2,11 @@
 
 #include <QString>
 
-class Dataset;
+namespace db {
+class DbSession;
+}
+
+namespace app {
 
 // The login check: the user name must match a row of OPERATOR exactly (letter
 // case counts) and the digest of the password its HASLO.
@@ -10,7 +14,10 @@ class Logowanie
 {
 public:
     // The warning for the first failed check, or an empty text when the user
-    // is admitted; App_Operator then holds the name. Name and password are
-    // taken without surrounding blanks.
-    static QString Sprawdz(const Dataset &operatorzy, const QString &nazwa, const QString &haslo);
+    // is admitted (under the name without its surrounding blanks). Name and
+    // password are taken without surrounding blanks; the users are read as
+    // they are committed now.
+    static QString Sprawdz(db::DbSession &sesja, const QString &nazwa, const QString &haslo);
 };
+
+} // namespace app

@@ -1,12 +1,18 @@
-#include "Uzytkownicy.h"
+#include "app/logic/Uzytkownicy.h"
 
-#include "AppError.h"
-#include "SHA1Tools.h"
-#include "Tdm.h"
-#include "Teksty.h"
+#include "core/AppError.h"
+#include "core/SHA1Tools.h"
+#include "core/Teksty.h"
+#include "db/DbSession.h"
+#include "db/TransactionScope.h"
 
-Uzytkownicy::Uzytkownicy(Tdm &dm)
-    : m_dm(dm), m_transakcja(dm.Database(), db::TransactionOptions{db::TransactionOptions::Isolation::Snapshot, false, true, 10}),
+using namespace core;
+using namespace db;
+
+namespace app {
+
+Uzytkownicy::Uzytkownicy(db::DbSession &sesja)
+    : m_sesja(sesja), m_transakcja(sesja.Database(), db::TransactionOptions::writer()),
       m_tabela(m_transakcja, QStringLiteral("Operator"))
 {
     m_tabela.setSql({QStringLiteral("SELECT OPER_ID, NAZWA, HASLO"), QStringLiteral("FROM OPERATOR"),
@@ -23,9 +29,7 @@ Uzytkownicy::Uzytkownicy(Tdm &dm)
 bool Uzytkownicy::OtworzOperator()
 {
     try {
-        if (m_transakcja.isActive())
-            m_transakcja.commit();
-        m_transakcja.start();
+        m_transakcja.restart();
         m_tabela.open();
         return true;
     } catch (const AppError &) {
@@ -54,7 +58,7 @@ Uzytkownicy::Przyciski Uzytkownicy::UpdateBtns(int wybranyWiersz)
 int Uzytkownicy::LiczbaOper()
 {
     try {
-        return m_dm.readScalar({QStringLiteral("SELECT COUNT(*) AS Licznik"), QStringLiteral("FROM Operator")}).asInt();
+        return m_sesja.readScalar({QStringLiteral("SELECT COUNT(*) AS Licznik"), QStringLiteral("FROM Operator")}).asInt();
     } catch (const AppError &) {
         return 0;
     }
@@ -66,16 +70,36 @@ void Uzytkownicy::Usun(int wiersz)
     m_transakcja.commitRetaining();
 }
 
+bool Uzytkownicy::NowyOperatorOK(const QString &Oper)
+{
+    return EditOperatorOK(Oper, 0);
+}
+
+bool Uzytkownicy::EditOperatorOK(const QString &Oper, int OperId)
+{
+    db::TransactionScope scope(m_sesja.trRead);
+    db::Statement q(m_sesja.trRead, QStringLiteral("SELECT COUNT(*) As Licznik\nFROM Operator\n"
+                                                   "WHERE UPPER(TRIM(Nazwa))=UPPER(TRIM(CAST(:Nazwa AS VARCHAR(200)))) "
+                                                   "AND Oper_Id<>:Oper_Id"));
+    q.setParameter(QStringLiteral("Nazwa"), Oper);
+    q.setParameter(QStringLiteral("Oper_Id"), OperId);
+    q.execute();
+    const bool wolna = q.fetch() && q.value(0).asInt64() == 0;
+    q.close();
+    scope.commit();
+    return wolna;
+}
+
 QString Uzytkownicy::Zapisz(int wiersz, const QString &nazwa, const QString &haslo, const QString &hasloPowtorne)
 {
     const bool nowy = wiersz < 0;
     const QString name = nazwa.trimmed();
     if (name.isEmpty())
         return QStringLiteral("Nazwa użytkownika musi być podana.");
-    if (nowy && !m_dm.NowyOperatorOK(name))
+    if (nowy && !NowyOperatorOK(name))
         return QStringLiteral("Nazwa użytkownika nie może się powtarzać.");
     const int aktOperId = nowy ? 0 : m_tabela.value(wiersz, QStringLiteral("OPER_ID")).asInt();
-    if (!nowy && !m_dm.EditOperatorOK(name, aktOperId))
+    if (!nowy && !EditOperatorOK(name, aktOperId))
         return QStringLiteral("Nazwa użytkownika nie może się powtarzać.");
     const QString pierwsze = haslo.trimmed();
     const QString drugie = hasloPowtorne.trimmed();
@@ -86,7 +110,7 @@ QString Uzytkownicy::Zapisz(int wiersz, const QString &nazwa, const QString &has
 
     const QString digest = SHA1Digest(pierwsze);
     if (nowy) {
-        m_tabela.appendRecord({{QStringLiteral("OPER_ID"), m_dm.NextId()},
+        m_tabela.appendRecord({{QStringLiteral("OPER_ID"), m_sesja.NextId()},
                                {QStringLiteral("NAZWA"), name},
                                {QStringLiteral("HASLO"), digest}});
     } else {
@@ -95,3 +119,5 @@ QString Uzytkownicy::Zapisz(int wiersz, const QString &nazwa, const QString &has
     m_transakcja.commitRetaining();
     return QString();
 }
+
+} // namespace app

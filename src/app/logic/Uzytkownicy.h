@@ -1,11 +1,15 @@
 #pragma once
 
-#include "Dataset.h"
-#include "Transaction.h"
+#include "db/Dataset.h"
+#include "db/Transaction.h"
 
 #include <QString>
 
-class Tdm;
+namespace db {
+class DbSession;
+}
+
+namespace app {
 
 // The users list and the user dialog's save, on a transaction of the list's
 // own (the administrator adds users here).
@@ -19,13 +23,13 @@ public:
         bool usun = false;
     };
 
-    explicit Uzytkownicy(Tdm &dm);
+    explicit Uzytkownicy(db::DbSession &sesja);
 
     // Restarts the list's transaction and opens OPERATOR; false on any error.
     bool OtworzOperator();
     // Commits the list's transaction when it is open.
     void Zamknij();
-    Dataset &Tabela() { return m_tabela; }
+    db::Dataset &Tabela() { return m_tabela; }
 
     // Only the administrator's row can be corrected or deleted, and a sole
     // user cannot be deleted.
@@ -36,6 +40,13 @@ public:
     // Deletes the row and commits, keeping the list open.
     void Usun(int wiersz);
 
+    // Whether no user has the name, compared as the database compares it
+    // without letter case and surrounding blanks (the name is never
+    // upper-cased here: it may hold letters whose capitals the code page lacks).
+    bool NowyOperatorOK(const QString &Oper);
+    // Whether no other user than OperId has the name.
+    bool EditOperatorOK(const QString &Oper, int OperId);
+
     // The user dialog's "&Zapisz": the checks in order; the warning of the
     // first that fails (nothing stored), or an empty text once the user is
     // stored and committed. A new user when wiersz is -1.
@@ -44,7 +55,9 @@ public:
     static constexpr int MinHaslo = 6;
 
 private:
-    Tdm &m_dm;
+    db::DbSession &m_sesja;
     db::Transaction m_transakcja;
-    Dataset m_tabela;
+    db::Dataset m_tabela;
 };
+
+} // namespace app

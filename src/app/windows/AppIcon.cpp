@@ -1,8 +1,11 @@
-#include "AppIcon.h"
+#include "app/windows/AppIcon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+
+namespace app {
 
 QPixmap AppIcon::pixmap(int size)
 {
@@ -38,3 +41,5 @@ QIcon AppIcon::icon()
         icon.addPixmap(pixmap(size));
     return icon;
 }
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+namespace app {
+
 // The program's icon, drawn at the sizes the desktop asks for.
 class AppIcon
 {
@@ -9,3 +11,5 @@ public:
     static QIcon icon();
     static QPixmap pixmap(int size);
 };
+
+} // namespace app

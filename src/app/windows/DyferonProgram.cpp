@@ -1,11 +1,15 @@
-#include "DyferonProgram.h"
+#include "app/windows/DyferonProgram.h"
 
-#include "TLoginFrm.h"
-#include "TMainFrm.h"
-#include "TOkna.h"
-#include "Tdm.h"
+#include "app/windows/TLoginFrm.h"
+#include "app/windows/TMainFrm.h"
+#include "app/windows/TOkna.h"
+#include "db/Tdm.h"
 
 #include <QString>
+
+using namespace db;
+
+namespace app {
 
 DyferonProgram::DyferonProgram() = default;
 
@@ -25,7 +29,7 @@ bool DyferonProgram::Start()
 bool DyferonProgram::Start(const QString &configDirectory)
 {
     m_main = std::make_unique<TMainFrm>();
-    m_dm = std::make_unique<Tdm>();
+    m_dm = std::make_unique<db::Tdm>();
     const bool connected = configDirectory.isEmpty() ? m_dm->DataModuleCreate() : m_dm->DataModuleCreate(configDirectory);
     if (!connected)
         return false;
@@ -41,3 +45,5 @@ bool DyferonProgram::Zaloguj()
     m_main->show();
     return true;
 }
+
+} // namespace app

@@ -3,9 +3,14 @@
 #include <QString>
 #include <memory>
 
+namespace db {
+class Tdm;
+}
+
+namespace app {
+
 class TMainFrm;
 class TOkna;
-class Tdm;
 
 // The program in the order it starts: the main window (hidden), the data
 // module, every other window, then the login; the main window shows only
@@ -24,11 +29,13 @@ public:
     bool Zaloguj();
 
     TMainFrm &MainFrm() { return *m_main; }
-    Tdm &dm() { return *m_dm; }
+    db::Tdm &dm() { return *m_dm; }
     TOkna &Okna() { return *m_okna; }
 
 private:
     std::unique_ptr<TMainFrm> m_main;
-    std::unique_ptr<Tdm> m_dm;
+    std::unique_ptr<db::Tdm> m_dm;
     std::unique_ptr<TOkna> m_okna;
 };
+
+} // namespace app

@@ -1,12 +1,17 @@
-#include "TAboutFrm.h"
+#include "app/windows/TAboutFrm.h"
 
-#include "AppIcon.h"
-#include "DialogStyle.h"
+#include "app/windows/AppIcon.h"
+#include "core/gui/DialogStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace core;
+
+
+namespace app {
 
 TAboutFrm::TAboutFrm(QWidget *parent) : QDialog(parent)
 {
@@ -48,3 +53,5 @@ void TAboutFrm::Execute()
     lblWersja->setText(QStringLiteral("Dyferon\n") + QStringLiteral("Wersja z dnia ") + QStringLiteral("07.03.2024 r."));
     exec();
 }
+
+} // namespace app

@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace app {
+
 // "O programie...": the program's name, version date and maker.
 class TAboutFrm : public QDialog
 {
@@ -16,3 +18,5 @@ public:
 
     QLabel *lblWersja;
 };
+
+} // namespace app

@@ -1,9 +1,10 @@
-#include "TFirmaFrm.h"
+#include "app/windows/TFirmaFrm.h"
 
-#include "DialogStyle.h"
-#include "FirmyLogika.h"
-#include "Komunikaty.h"
-#include "Waluta.h"
+#include "app/logic/FirmyLogika.h"
+#include "core/gui/DialogStyle.h"
+#include "core/gui/UserAction.h"
+#include "core/Komunikaty.h"
+#include "core/Waluta.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace core;
+
+namespace app {
 
 TFirmaFrm::TFirmaFrm(FirmyLogika &firmy, QWidget *parent) : QDialog(parent), m_firmy(firmy)
 {
@@ -35,7 +40,7 @@ TFirmaFrm::TFirmaFrm(FirmyLogika &firmy, QWidget *parent) : QDialog(parent), m_f
     layout->addWidget(ramka);
     layout->addLayout(DialogStyle::buttonRow({ZapiszBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
-    connect(ZapiszBtn, &QPushButton::clicked, this, &TFirmaFrm::PostBtnClick);
+    connect(ZapiszBtn, &QPushButton::clicked, this, UserAction::slot(this, &TFirmaFrm::PostBtnClick));
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -87,3 +92,5 @@ void TFirmaFrm::PostBtnClick()
     FNewFirma_Id = w.nowaFirmaId;
     accept();
 }
+
+} // namespace app

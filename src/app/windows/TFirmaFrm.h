@@ -2,10 +2,13 @@
 
 #include <QDialog>
 
-class FirmyLogika;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace app {
+
+class FirmyLogika;
 
 // A company's name and the currencies it trades in.
 class TFirmaFrm : public QDialog
@@ -38,3 +41,5 @@ private:
     int FNewFirma_Id = 0;
     bool FZmodyf = false;
 };
+
+} // namespace app

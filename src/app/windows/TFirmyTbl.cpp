@@ -1,17 +1,23 @@
-#include "TFirmyTbl.h"
+#include "app/windows/TFirmyTbl.h"
 
-#include "DatasetGrid.h"
-#include "DialogStyle.h"
-#include "FirmyLogika.h"
-#include "Komunikaty.h"
-#include "TFirmaFrm.h"
-#include "TGlobal.h"
-#include "Tdm.h"
+#include "app/logic/FirmyLogika.h"
+#include "app/logic/KartotekaFirm.h"
+#include "app/windows/TFirmaFrm.h"
+#include "core/gui/DialogStyle.h"
+#include "core/gui/UserAction.h"
+#include "core/Komunikaty.h"
+#include "core/TGlobal.h"
+#include "db/gui/DatasetGrid.h"
 
 #include <QPushButton>
 
-TFirmyTbl::TFirmyTbl(Tdm &dm, FirmyLogika &firmy, TFirmaFrm &firmaFrm, QWidget *parent)
-    : QDialog(parent), m_dm(dm), m_firmy(firmy), m_firmaFrm(firmaFrm)
+using namespace core;
+using namespace db;
+
+namespace app {
+
+TFirmyTbl::TFirmyTbl(KartotekaFirm &kartoteka, FirmyLogika &firmy, TFirmaFrm &firmaFrm, QWidget *parent)
+    : QDialog(parent), m_kartoteka(kartoteka), m_firmy(firmy), m_firmaFrm(firmaFrm)
 {
     setObjectName(QStringLiteral("FirmyTbl"));
     setWindowTitle(QStringLiteral("Firmy"));
@@ -24,21 +30,21 @@ TFirmyTbl::TFirmyTbl(Tdm &dm, FirmyLogika &firmy, TFirmaFrm &firmaFrm, QWidget *
     ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
     DialogStyle::listWithButtons(this, Grid, {DopiszBtn, PoprawBtn, UsunBtn}, ZamknijBtn);
     DialogStyle::fixedDialog(this);
-    m_dm.Firmy.setTitle(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
+    m_kartoteka.Firmy.setTitle(QStringLiteral("NAZWA"), QStringLiteral("Nazwa"));
 
-    connect(DopiszBtn, &QPushButton::clicked, this, &TFirmyTbl::DopiszBtnClick);
-    connect(PoprawBtn, &QPushButton::clicked, this, &TFirmyTbl::PoprawBtnClick);
-    connect(UsunBtn, &QPushButton::clicked, this, &TFirmyTbl::UsunBtnClick);
+    connect(DopiszBtn, &QPushButton::clicked, this, UserAction::slot(this, &TFirmyTbl::DopiszBtnClick));
+    connect(PoprawBtn, &QPushButton::clicked, this, UserAction::slot(this, &TFirmyTbl::PoprawBtnClick));
+    connect(UsunBtn, &QPushButton::clicked, this, UserAction::slot(this, &TFirmyTbl::UsunBtnClick));
     connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(&m_dm.Firmy, &Dataset::currentRowChanged, this, &TFirmyTbl::UstawPrzyciski);
+    connect(&m_kartoteka.Firmy, &Dataset::currentRowChanged, this, UserAction::slot(this, &TFirmyTbl::UstawPrzyciski));
 }
 
 bool TFirmyTbl::Execute()
 {
-    if (!m_dm.Otworz_Firmy())
+    if (!m_kartoteka.Otworz_Firmy())
         return false;
-    m_dm.Firmy.locate(QStringLiteral("FIRMA_ID"), Global.aktFirmaId());
-    Grid->bind(&m_dm.Firmy, {QStringLiteral("NAZWA")});
+    m_kartoteka.Firmy.locate(QStringLiteral("FIRMA_ID"), Global.aktFirmaId());
+    Grid->bind(&m_kartoteka.Firmy, {QStringLiteral("NAZWA")});
     UstawPrzyciski();
     exec();
     return true;
@@ -56,14 +62,14 @@ void TFirmyTbl::DopiszBtnClick()
 {
     m_firmaFrm.Dopisz();
     if (m_firmaFrm.Zmodyfikowano()) {
-        m_dm.Reopen_Firmy(m_firmaFrm.NewFirmaId());
+        m_kartoteka.Reopen_Firmy(m_firmaFrm.NewFirmaId());
         UstawPrzyciski();
     }
 }
 
 void TFirmyTbl::PoprawBtnClick()
 {
-    const Dataset &firmy = m_dm.Firmy;
+    const Dataset &firmy = m_kartoteka.Firmy;
     if (firmy.currentRow() < 0)
         return;
     m_firmaFrm.Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
@@ -85,3 +91,5 @@ void TFirmyTbl::done(int result)
     Grid->bind(nullptr, {});
     QDialog::done(result);
 }
+
+} // namespace app

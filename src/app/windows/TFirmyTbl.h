@@ -2,10 +2,16 @@
 
 #include <QDialog>
 
-class DatasetGrid;
-class FirmyLogika;
 class QPushButton;
-class Tdm;
+
+namespace db {
+class DatasetGrid;
+}
+
+namespace app {
+
+class FirmyLogika;
+class KartotekaFirm;
 class TFirmaFrm;
 
 // "Firmy": the list of companies.
@@ -14,13 +20,13 @@ class TFirmyTbl : public QDialog
     Q_OBJECT
 
 public:
-    TFirmyTbl(Tdm &dm, FirmyLogika &firmy, TFirmaFrm &firmaFrm, QWidget *parent = nullptr);
+    TFirmyTbl(KartotekaFirm &kartoteka, FirmyLogika &firmy, TFirmaFrm &firmaFrm, QWidget *parent = nullptr);
 
     // False when the company table cannot be opened (nothing is shown).
     bool Execute();
     void UstawPrzyciski();
 
-    DatasetGrid *Grid;
+    db::DatasetGrid *Grid;
     QPushButton *DopiszBtn;
     QPushButton *PoprawBtn;
     QPushButton *UsunBtn;
@@ -35,7 +41,9 @@ protected:
     void done(int result) override;
 
 private:
-    Tdm &m_dm;
+    KartotekaFirm &m_kartoteka;
     FirmyLogika &m_firmy;
     TFirmaFrm &m_firmaFrm;
 };
+
+} // namespace app

@@ -1,16 +1,23 @@
-#include "TLoginFrm.h"
+#include "app/windows/TLoginFrm.h"
 
-#include "DialogStyle.h"
-#include "Komunikaty.h"
-#include "Logowanie.h"
-#include "Tdm.h"
+#include "app/logic/Logowanie.h"
+#include "core/gui/DialogStyle.h"
+#include "core/gui/UserAction.h"
+#include "core/Komunikaty.h"
+#include "core/TGlobal.h"
+#include "db/DbSession.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TLoginFrm::TLoginFrm(Tdm &dm, QWidget *parent) : QDialog(parent), m_dm(dm)
+using namespace core;
+using namespace db;
+
+namespace app {
+
+TLoginFrm::TLoginFrm(db::DbSession &sesja, QWidget *parent) : QDialog(parent), m_sesja(sesja)
 {
     setObjectName(QStringLiteral("LoginFrm"));
     setWindowTitle(QStringLiteral("Autoryzacja"));
@@ -38,13 +45,12 @@ TLoginFrm::TLoginFrm(Tdm &dm, QWidget *parent) : QDialog(parent), m_dm(dm)
     layout->addLayout(DialogStyle::buttonRow({OkBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
 
-    connect(OkBtn, &QPushButton::clicked, this, &TLoginFrm::OkBtnClick);
+    connect(OkBtn, &QPushButton::clicked, this, UserAction::slot(this, &TLoginFrm::OkBtnClick));
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TLoginFrm::Autoryzacja()
 {
-    m_dm.OpenTbl(m_dm.OperatorXE, QStringLiteral("Operator"));
     EdOperator->clear();
     EdHaslo->clear();
     FHasloOK = false;
@@ -55,11 +61,14 @@ bool TLoginFrm::Autoryzacja()
 
 void TLoginFrm::OkBtnClick()
 {
-    const QString ostrzezenie = Logowanie::Sprawdz(m_dm.OperatorXE, EdOperator->text(), EdHaslo->text());
+    const QString ostrzezenie = Logowanie::Sprawdz(m_sesja, EdOperator->text(), EdHaslo->text());
     if (!ostrzezenie.isEmpty()) {
         Uwaga(ostrzezenie);
         return;
     }
+    App_Operator = EdOperator->text().trimmed();
     FHasloOK = true;
     accept();
 }
+
+} // namespace app

@@ -4,7 +4,13 @@
 
 class QLineEdit;
 class QPushButton;
-class Tdm;
+
+namespace db {
+class DbSession;
+}
+
+namespace app {
+
 
 // "Autoryzacja": admits a user whose name and password match.
 class TLoginFrm : public QDialog
@@ -12,7 +18,7 @@ class TLoginFrm : public QDialog
     Q_OBJECT
 
 public:
-    TLoginFrm(Tdm &dm, QWidget *parent = nullptr);
+    TLoginFrm(db::DbSession &sesja, QWidget *parent = nullptr);
 
     // Empties the fields and shows the dialog; true once a user was admitted.
     bool Autoryzacja();
@@ -27,6 +33,8 @@ public slots:
     void OkBtnClick();
 
 private:
-    Tdm &m_dm;
+    db::DbSession &m_sesja;
     bool FHasloOK = false;
 };
+
+} // namespace app

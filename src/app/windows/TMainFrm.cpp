@@ -1,20 +1,21 @@
-#include "TMainFrm.h"
+#include "app/windows/TMainFrm.h"
 
-#include "AppIcon.h"
-#include "Clock.h"
-#include "FirmyLogika.h"
-#include "GlowneOkno.h"
-#include "Komunikaty.h"
-#include "TAboutFrm.h"
-#include "TFirmyTbl.h"
-#include "TGlobal.h"
-#include "TOkna.h"
-#include "TOperatorzyFrm.h"
-#include "TWczytajFrm.h"
-#include "TWybierzFirmaFrm.h"
-#include "TZmianaHaslaFrm.h"
-#include "Tdm.h"
-#include "UserSettings.h"
+#include "app/logic/FirmyLogika.h"
+#include "app/logic/GlowneOkno.h"
+#include "app/windows/AppIcon.h"
+#include "app/windows/TAboutFrm.h"
+#include "app/windows/TFirmyTbl.h"
+#include "app/windows/TOkna.h"
+#include "app/windows/TOperatorzyFrm.h"
+#include "app/windows/TWybierzFirmaFrm.h"
+#include "app/windows/TZmianaHaslaFrm.h"
+#include "core/Clock.h"
+#include "core/gui/UserAction.h"
+#include "core/Komunikaty.h"
+#include "core/TGlobal.h"
+#include "core/UserSettings.h"
+#include "db/Tdm.h"
+#include "rates/windows/TWczytajFrm.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -26,6 +27,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace core;
+using namespace db;
+
+namespace app {
 
 TMainFrm::TMainFrm() : gWindow(QStringLiteral("Dyferon"), QStringLiteral("MainFrm"))
 {
@@ -126,47 +132,47 @@ void TMainFrm::buildWindow()
     layout->addSpacing(10);
     layout->addLayout(body, 1);
 
-    connect(WybierzFirmaBtn, &QPushButton::clicked, this, &TMainFrm::WybierzFirme);
-    connect(DokumBtn, &QPushButton::clicked, this, &TMainFrm::actDokumenty);
-    connect(KsiegujBtn, &QPushButton::clicked, this, &TMainFrm::actKsieguj);
-    connect(FirmaBtn, &QPushButton::clicked, this, &TMainFrm::actFirmy);
-    connect(PobierzBtn, &QPushButton::clicked, this, &TMainFrm::actKursyBiezace);
+    connect(WybierzFirmaBtn, &QPushButton::clicked, this, UserAction::slot(this, &TMainFrm::WybierzFirme));
+    connect(DokumBtn, &QPushButton::clicked, this, UserAction::slot(this, &TMainFrm::actDokumenty));
+    connect(KsiegujBtn, &QPushButton::clicked, this, UserAction::slot(this, &TMainFrm::actKsieguj));
+    connect(FirmaBtn, &QPushButton::clicked, this, UserAction::slot(this, &TMainFrm::actFirmy));
+    connect(PobierzBtn, &QPushButton::clicked, this, UserAction::slot(this, &TMainFrm::actKursyBiezace));
     WybierzFirmaBtn->setFocus();
 }
 
 void TMainFrm::buildMenu()
 {
     QMenu *system = menuBar()->addMenu(QStringLiteral("System"));
-    mnuKursyBiezace = system->addAction(QStringLiteral("Wczytaj &kursy NBP - bieżący rok"), this, &TMainFrm::actKursyBiezace);
-    mnuKursyPoprzedni = system->addAction(QStringLiteral("Wczytaj kursy NBP - poprzedni rok"), this, &TMainFrm::actKursyPoprzedni);
-    mnuWybierzFirme = system->addAction(QStringLiteral("Wybierz &firmę"), this, &TMainFrm::WybierzFirme);
+    mnuKursyBiezace = system->addAction(QStringLiteral("Wczytaj &kursy NBP - bieżący rok"), this, UserAction::slot(this, &TMainFrm::actKursyBiezace));
+    mnuKursyPoprzedni = system->addAction(QStringLiteral("Wczytaj kursy NBP - poprzedni rok"), this, UserAction::slot(this, &TMainFrm::actKursyPoprzedni));
+    mnuWybierzFirme = system->addAction(QStringLiteral("Wybierz &firmę"), this, UserAction::slot(this, &TMainFrm::WybierzFirme));
     system->addSeparator();
-    mnuFirmy = system->addAction(QStringLiteral("Firmy"), this, &TMainFrm::actFirmy);
-    mnuUzytkownicy = system->addAction(QStringLiteral("&Użytkownicy"), this, &TMainFrm::actUzytkownicy);
-    mnuZmianaHasla = system->addAction(QStringLiteral("Zmiana &hasła"), this, &TMainFrm::actZmianaHasla);
+    mnuFirmy = system->addAction(QStringLiteral("Firmy"), this, UserAction::slot(this, &TMainFrm::actFirmy));
+    mnuUzytkownicy = system->addAction(QStringLiteral("&Użytkownicy"), this, UserAction::slot(this, &TMainFrm::actUzytkownicy));
+    mnuZmianaHasla = system->addAction(QStringLiteral("Zmiana &hasła"), this, UserAction::slot(this, &TMainFrm::actZmianaHasla));
     system->addSeparator();
-    mnuZakoncz = system->addAction(QStringLiteral("&Zakończ"), this, &TMainFrm::actZakoncz);
+    mnuZakoncz = system->addAction(QStringLiteral("&Zakończ"), this, UserAction::slot(this, &TMainFrm::actZakoncz));
 
     QMenu *ksiegowanie = menuBar()->addMenu(QStringLiteral("Księgowanie"));
-    mnuKsieguj = ksiegowanie->addAction(QStringLiteral("&Zasięgowanie"), this, &TMainFrm::actKsieguj);
-    mnuOdksieguj = ksiegowanie->addAction(QStringLiteral("&Odksięgowanie"), this, &TMainFrm::actOdksieguj);
+    mnuKsieguj = ksiegowanie->addAction(QStringLiteral("&Zasięgowanie"), this, UserAction::slot(this, &TMainFrm::actKsieguj));
+    mnuOdksieguj = ksiegowanie->addAction(QStringLiteral("&Odksięgowanie"), this, UserAction::slot(this, &TMainFrm::actOdksieguj));
 
     QMenu *oProgramie = menuBar()->addMenu(QStringLiteral("O programie"));
-    mnuWersja = oProgramie->addAction(QStringLiteral("Wersja"), this, &TMainFrm::actWersja);
+    mnuWersja = oProgramie->addAction(QStringLiteral("Wersja"), this, UserAction::slot(this, &TMainFrm::actWersja));
 }
 
 void TMainFrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (Inicjalizacja)
-        FormActivate();
+        UserAction::run([this] { FormActivate(); });
 }
 
 void TMainFrm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !Inicjalizacja)
-        FormActivate();
+        UserAction::run([this] { FormActivate(); });
 }
 
 void TMainFrm::FormActivate()
@@ -178,7 +184,7 @@ void TMainFrm::FormActivate()
             close();
             return;
         }
-        m_okna->Firmy.Inicjuj(GetCurrentFirmId());
+        m_okna->UstawBiezacaFirme(m_okna->Firmy.Inicjuj(GetCurrentFirmId()));
         UstawMenu();
         OpiszFirme();
         Inicjalizacja = false;
@@ -189,14 +195,14 @@ void TMainFrm::FormActivate()
 
 void TMainFrm::UstawMenu()
 {
-    const GlowneOkno::Menu m = GlowneOkno::UstawMenu(m_okna->dm);
+    const GlowneOkno::Menu m = GlowneOkno::UstawMenu(m_okna->Kartoteka, App_Operator, Global.aktFirmaId());
     mnuUzytkownicy->setVisible(m.uzytkownicyWidoczne);
     mnuOdksieguj->setEnabled(m.odksiegowanieAktywne);
 }
 
 void TMainFrm::UstawPrzyciski()
 {
-    const GlowneOkno::Przyciski p = GlowneOkno::UstawPrzyciski(m_okna->dm);
+    const GlowneOkno::Przyciski p = GlowneOkno::UstawPrzyciski(m_okna->Kartoteka, Global.aktFirmaId());
     WybierzFirmaBtn->setEnabled(p.wybierzFirme);
     DokumBtn->setEnabled(p.dokumenty);
 }
@@ -208,7 +214,7 @@ void TMainFrm::OpiszFirme()
 
 void TMainFrm::OpiszDataPub()
 {
-    lblTabData->setText(GlowneOkno::OpiszDataPub(m_okna->dm));
+    lblTabData->setText(GlowneOkno::OpiszDataPub(m_okna->Kursy));
 }
 
 void TMainFrm::closeEvent(QCloseEvent *event)
@@ -230,7 +236,7 @@ void TMainFrm::niedostepne(const QString &funkcja)
 void TMainFrm::WybierzFirme()
 {
     if (m_okna->WybierzFirmaFrm->Execute()) {
-        m_okna->Firmy.UstawBiezaca(m_okna->WybierzFirmaFrm->IdFirmy(), m_okna->WybierzFirmaFrm->NazwaFirmy());
+        m_okna->UstawBiezacaFirme(m_okna->WybierzFirmaFrm->IdFirmy(), m_okna->WybierzFirmaFrm->NazwaFirmy());
         OpiszFirme();
         UstawMenu();
     }
@@ -239,9 +245,12 @@ void TMainFrm::WybierzFirme()
 
 void TMainFrm::actFirmy()
 {
-    if (m_okna->FirmyTbl->Execute() && m_okna->Firmy.AktualizujBiezaca()) {
-        OpiszFirme();
-        UstawMenu();
+    if (m_okna->FirmyTbl->Execute()) {
+        if (const auto firma = m_okna->Firmy.AktualizujBiezaca(m_okna->BiezacaFirma())) {
+            m_okna->UstawBiezacaFirme(*firma);
+            OpiszFirme();
+            UstawMenu();
+        }
     }
     FormActivate();
 }
@@ -300,3 +309,5 @@ void TMainFrm::actKursyPoprzedni()
         OpiszDataPub();
     FormActivate();
 }
+
+} // namespace app

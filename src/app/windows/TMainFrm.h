@@ -1,12 +1,15 @@
 #pragma once
 
-#include "TWindow.h"
+#include "core/TWindow.h"
 
 #include <QMainWindow>
 
 class QAction;
 class QLabel;
 class QPushButton;
+
+namespace app {
+
 class TOkna;
 
 // The main window: the current company, the date up to which rates are
@@ -73,6 +76,8 @@ private:
     void niedostepne(const QString &funkcja);
 
     TOkna *m_okna = nullptr;
-    TWindow gWindow;
+    core::TWindow gWindow;
     bool Inicjalizacja = true;
 };
+
+} // namespace app

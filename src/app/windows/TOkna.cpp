@@ -1,23 +1,27 @@
-#include "TOkna.h"
+#include "app/windows/TOkna.h"
 
-#include "TAboutFrm.h"
-#include "TFirmaFrm.h"
-#include "TFirmyTbl.h"
-#include "TLoginFrm.h"
-#include "TOperatorzyFrm.h"
-#include "TWybierzFirmaFrm.h"
-#include "TWczytajFrm.h"
-#include "TZmianaHaslaFrm.h"
-#include "Konfig.h"
-#include "Tdm.h"
+#include "app/windows/TAboutFrm.h"
+#include "app/windows/TFirmaFrm.h"
+#include "app/windows/TFirmyTbl.h"
+#include "app/windows/TLoginFrm.h"
+#include "app/windows/TOperatorzyFrm.h"
+#include "app/windows/TWybierzFirmaFrm.h"
+#include "app/windows/TZmianaHaslaFrm.h"
+#include "core/TGlobal.h"
+#include "db/Konfig.h"
+#include "db/Tdm.h"
+#include "rates/windows/TWczytajFrm.h"
 
-TOkna::TOkna(Tdm &module, QWidget *mainWindow) : dm(module), Firmy(module)
+namespace app {
+
+TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
+    : dm(module), Kartoteka(module), Firmy(module, Kartoteka), Kursy(module)
 {
     // The dialogs belong to the main window, which centres and deletes them;
     // the login shows before the main window and stands on its own.
-    WczytajFrm = new TWczytajFrm(dm, KonfigPlik(), mainWindow);
+    WczytajFrm = new rates::TWczytajFrm(dm, db::KonfigPlik(), mainWindow);
     FirmaFrm = new TFirmaFrm(Firmy, mainWindow);
-    FirmyTbl = new TFirmyTbl(dm, Firmy, *FirmaFrm, mainWindow);
+    FirmyTbl = new TFirmyTbl(Kartoteka, Firmy, *FirmaFrm, mainWindow);
     AboutFrm = new TAboutFrm(mainWindow);
     WybierzFirmaFrm = new TWybierzFirmaFrm(dm, mainWindow);
     ZmianaHaslaFrm = new TZmianaHaslaFrm(dm, mainWindow);
@@ -26,3 +30,16 @@ TOkna::TOkna(Tdm &module, QWidget *mainWindow) : dm(module), Firmy(module)
 }
 
 TOkna::~TOkna() = default;
+
+void TOkna::UstawBiezacaFirme(int firmaId, const QString &nazwa)
+{
+    core::Global.UstawFirma(firmaId, nazwa);
+    dm.AktFirma.Append(core::Global.aktFirmaNzw());
+}
+
+FirmyLogika::Firma TOkna::BiezacaFirma() const
+{
+    return {core::Global.aktFirmaId(), core::Global.aktFirmaNzw()};
+}
+
+} // namespace app

@@ -1,30 +1,49 @@
 #pragma once
 
-#include "FirmyLogika.h"
+#include "app/logic/FirmyLogika.h"
+#include "app/logic/KartotekaFirm.h"
+#include "rates/KursyNbp.h"
 
+#include <QString>
 #include <memory>
 
 class QWidget;
+
+namespace db {
 class Tdm;
+}
+namespace rates {
+class TWczytajFrm;
+}
+
+namespace app {
+
 class TAboutFrm;
 class TFirmaFrm;
 class TFirmyTbl;
 class TLoginFrm;
 class TOperatorzyFrm;
-class TWczytajFrm;
 class TWybierzFirmaFrm;
 class TZmianaHaslaFrm;
 
 // Every window of the program but the main one, created once at start-up
-// (hidden) and reused for the whole run.
+// (hidden) and reused for the whole run, with the subsystems' data they share.
 class TOkna
 {
 public:
-    TOkna(Tdm &dm, QWidget *mainWindow);
+    TOkna(db::Tdm &dm, QWidget *mainWindow);
     ~TOkna();
 
-    Tdm &dm;
+    // The company becomes the current one of the program (and of the
+    // reports' company record).
+    void UstawBiezacaFirme(int firmaId, const QString &nazwa);
+    void UstawBiezacaFirme(const FirmyLogika::Firma &firma) { UstawBiezacaFirme(firma.id, firma.nazwa); }
+    FirmyLogika::Firma BiezacaFirma() const;
+
+    db::Tdm &dm;
+    KartotekaFirm Kartoteka;
     FirmyLogika Firmy;
+    rates::KursyNbp Kursy;
     std::unique_ptr<TLoginFrm> LoginFrm;
     TAboutFrm *AboutFrm;
     TFirmaFrm *FirmaFrm;
@@ -32,5 +51,7 @@ public:
     TWybierzFirmaFrm *WybierzFirmaFrm;
     TOperatorzyFrm *OperatorzyFrm;
     TZmianaHaslaFrm *ZmianaHaslaFrm;
-    TWczytajFrm *WczytajFrm;
+    rates::TWczytajFrm *WczytajFrm;
 };
+
+} // namespace app

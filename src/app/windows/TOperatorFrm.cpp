@@ -1,13 +1,18 @@
-#include "TOperatorFrm.h"
+#include "app/windows/TOperatorFrm.h"
 
-#include "DialogStyle.h"
-#include "Komunikaty.h"
-#include "Uzytkownicy.h"
+#include "app/logic/Uzytkownicy.h"
+#include "core/gui/DialogStyle.h"
+#include "core/gui/UserAction.h"
+#include "core/Komunikaty.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace core;
+
+namespace app {
 
 TOperatorFrm::TOperatorFrm(Uzytkownicy &uzytkownicy, QWidget *parent) : QDialog(parent), m_uzytkownicy(uzytkownicy)
 {
@@ -35,7 +40,7 @@ TOperatorFrm::TOperatorFrm(Uzytkownicy &uzytkownicy, QWidget *parent) : QDialog(
     layout->addSpacing(12);
     layout->addLayout(DialogStyle::buttonRow({ZapiszBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
-    connect(ZapiszBtn, &QPushButton::clicked, this, &TOperatorFrm::OkBtnClick);
+    connect(ZapiszBtn, &QPushButton::clicked, this, UserAction::slot(this, &TOperatorFrm::OkBtnClick));
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -71,3 +76,5 @@ void TOperatorFrm::OkBtnClick()
     }
     accept();
 }
+
+} // namespace app

@@ -4,6 +4,9 @@
 
 class QLineEdit;
 class QPushButton;
+
+namespace app {
+
 class Uzytkownicy;
 
 // "Użytkownik": a new user, or a new name and password for one.
@@ -32,3 +35,5 @@ private:
     bool NowyWpis = true;
     int m_wiersz = -1;
 };
+
+} // namespace app

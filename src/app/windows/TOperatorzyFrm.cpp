@@ -1,15 +1,21 @@
-#include "TOperatorzyFrm.h"
+#include "app/windows/TOperatorzyFrm.h"
 
-#include "DatasetGrid.h"
-#include "DialogStyle.h"
-#include "Komunikaty.h"
-#include "TOperatorFrm.h"
-#include "Uzytkownicy.h"
+#include "app/logic/Uzytkownicy.h"
+#include "app/windows/TOperatorFrm.h"
+#include "core/gui/DialogStyle.h"
+#include "core/gui/UserAction.h"
+#include "core/Komunikaty.h"
+#include "db/gui/DatasetGrid.h"
 
 #include <QPushButton>
 
-TOperatorzyFrm::TOperatorzyFrm(Tdm &dm, QWidget *parent)
-    : QDialog(parent), m_uzytkownicy(std::make_unique<Uzytkownicy>(dm))
+using namespace db;
+using namespace core;
+
+namespace app {
+
+TOperatorzyFrm::TOperatorzyFrm(db::DbSession &sesja, QWidget *parent)
+    : QDialog(parent), m_uzytkownicy(std::make_unique<Uzytkownicy>(sesja))
 {
     setObjectName(QStringLiteral("OperatorzyFrm"));
     setWindowTitle(QStringLiteral("Użytkownicy"));
@@ -23,11 +29,11 @@ TOperatorzyFrm::TOperatorzyFrm(Tdm &dm, QWidget *parent)
     ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
     DialogStyle::listWithButtons(this, Grid, {DopiszBtn, PoprawBtn, UsunBtn}, ZamknijBtn);
 
-    connect(DopiszBtn, &QPushButton::clicked, this, &TOperatorzyFrm::DopiszBtnClick);
-    connect(PoprawBtn, &QPushButton::clicked, this, &TOperatorzyFrm::PoprawBtnClick);
-    connect(UsunBtn, &QPushButton::clicked, this, &TOperatorzyFrm::UsunBtnClick);
+    connect(DopiszBtn, &QPushButton::clicked, this, UserAction::slot(this, &TOperatorzyFrm::DopiszBtnClick));
+    connect(PoprawBtn, &QPushButton::clicked, this, UserAction::slot(this, &TOperatorzyFrm::PoprawBtnClick));
+    connect(UsunBtn, &QPushButton::clicked, this, UserAction::slot(this, &TOperatorzyFrm::UsunBtnClick));
     connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(&m_uzytkownicy->Tabela(), &Dataset::currentRowChanged, this, &TOperatorzyFrm::UpdateBtns);
+    connect(&m_uzytkownicy->Tabela(), &Dataset::currentRowChanged, this, UserAction::slot(this, &TOperatorzyFrm::UpdateBtns));
 }
 
 TOperatorzyFrm::~TOperatorzyFrm() = default;
@@ -75,3 +81,5 @@ void TOperatorzyFrm::done(int result)
     Grid->bind(nullptr, {});
     QDialog::done(result);
 }
+
+} // namespace app

@@ -3,9 +3,15 @@
 #include <QDialog>
 #include <memory>
 
-class DatasetGrid;
 class QPushButton;
-class Tdm;
+
+namespace db {
+class DatasetGrid;
+class DbSession;
+}
+
+namespace app {
+
 class TOperatorFrm;
 class Uzytkownicy;
 
@@ -15,7 +21,7 @@ class TOperatorzyFrm : public QDialog
     Q_OBJECT
 
 public:
-    TOperatorzyFrm(Tdm &dm, QWidget *parent = nullptr);
+    TOperatorzyFrm(db::DbSession &sesja, QWidget *parent = nullptr);
     ~TOperatorzyFrm() override;
 
     void Execute();
@@ -23,7 +29,7 @@ public:
     Uzytkownicy &Lista() { return *m_uzytkownicy; }
     TOperatorFrm &OperatorFrm() { return *m_operatorFrm; }
 
-    DatasetGrid *Grid;
+    db::DatasetGrid *Grid;
     QPushButton *DopiszBtn;
     QPushButton *PoprawBtn;
     QPushButton *UsunBtn;
@@ -41,3 +47,5 @@ private:
     std::unique_ptr<Uzytkownicy> m_uzytkownicy;
     TOperatorFrm *m_operatorFrm;
 };
+
+} // namespace app

@@ -1,15 +1,20 @@
-#include "TWybierzFirmaFrm.h"
+#include "app/windows/TWybierzFirmaFrm.h"
 
-#include "DatasetGrid.h"
-#include "DialogStyle.h"
-#include "TGlobal.h"
-#include "Tdm.h"
+#include "core/gui/DialogStyle.h"
+#include "core/TGlobal.h"
+#include "db/DbSession.h"
+#include "db/gui/DatasetGrid.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TWybierzFirmaFrm::TWybierzFirmaFrm(Tdm &dm, QWidget *parent)
-    : QDialog(parent), m_transakcja(dm.Database(), db::TransactionOptions::readOnlySnapshot()),
+using namespace core;
+using namespace db;
+
+namespace app {
+
+TWybierzFirmaFrm::TWybierzFirmaFrm(db::DbSession &sesja, QWidget *parent)
+    : QDialog(parent), m_transakcja(sesja.Database(), db::TransactionOptions::reader()),
       m_firmy(m_transakcja, QStringLiteral("Firmy"))
 {
     setObjectName(QStringLiteral("WybierzFirmaFrm"));
@@ -33,9 +38,7 @@ TWybierzFirmaFrm::TWybierzFirmaFrm(Tdm &dm, QWidget *parent)
 
 bool TWybierzFirmaFrm::Execute()
 {
-    if (m_transakcja.isActive())
-        m_transakcja.commit();
-    m_transakcja.start();
+    m_transakcja.restart();
     m_firmy.open();
     m_firmy.locate(QStringLiteral("FIRMA_ID"), Global.aktFirmaId());
     Grid->bind(&m_firmy, {QStringLiteral("NAZWA")});
@@ -61,3 +64,5 @@ void TWybierzFirmaFrm::done(int result)
         m_transakcja.commit();
     QDialog::done(result);
 }
+
+} // namespace app

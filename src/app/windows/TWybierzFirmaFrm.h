@@ -1,13 +1,19 @@
 #pragma once
 
-#include "Dataset.h"
-#include "Transaction.h"
+#include "db/Dataset.h"
+#include "db/Transaction.h"
 
 #include <QDialog>
 
-class DatasetGrid;
 class QPushButton;
-class Tdm;
+
+namespace db {
+class DatasetGrid;
+class DbSession;
+}
+
+namespace app {
+
 
 // "Wybór firmy": the choice of the current company, read in a read-only
 // transaction of its own.
@@ -16,14 +22,14 @@ class TWybierzFirmaFrm : public QDialog
     Q_OBJECT
 
 public:
-    TWybierzFirmaFrm(Tdm &dm, QWidget *parent = nullptr);
+    TWybierzFirmaFrm(db::DbSession &sesja, QWidget *parent = nullptr);
 
     // True when a company was chosen with "&Wybierz".
     bool Execute();
     int IdFirmy() const { return FIdFirmy; }
     const QString &NazwaFirmy() const { return FNazwafirmy; }
 
-    DatasetGrid *Grid;
+    db::DatasetGrid *Grid;
     QPushButton *WybierzBtn;
     QPushButton *ZamknijBtn;
 
@@ -35,7 +41,9 @@ protected:
 
 private:
     db::Transaction m_transakcja;
-    Dataset m_firmy;
+    db::Dataset m_firmy;
     int FIdFirmy = 0;
     QString FNazwafirmy;
 };
+
+} // namespace app

@@ -1,17 +1,23 @@
-#include "TZmianaHaslaFrm.h"
+#include "app/windows/TZmianaHaslaFrm.h"
 
-#include "DialogStyle.h"
-#include "Komunikaty.h"
-#include "TGlobal.h"
-#include "Tdm.h"
-#include "ZmianaHasla.h"
+#include "app/logic/ZmianaHasla.h"
+#include "core/gui/DialogStyle.h"
+#include "core/gui/UserAction.h"
+#include "core/Komunikaty.h"
+#include "core/TGlobal.h"
+#include "db/DbSession.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TZmianaHaslaFrm::TZmianaHaslaFrm(Tdm &dm, QWidget *parent) : QDialog(parent), m_dm(dm)
+using namespace core;
+using namespace db;
+
+namespace app {
+
+TZmianaHaslaFrm::TZmianaHaslaFrm(db::DbSession &sesja, QWidget *parent) : QDialog(parent), m_sesja(sesja)
 {
     setObjectName(QStringLiteral("ZmianaHaslaFrm"));
     setWindowTitle(QStringLiteral("Zmiana hasła"));
@@ -34,13 +40,12 @@ TZmianaHaslaFrm::TZmianaHaslaFrm(Tdm &dm, QWidget *parent) : QDialog(parent), m_
     layout->addSpacing(12);
     layout->addLayout(DialogStyle::buttonRow({ZmienBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
-    connect(ZmienBtn, &QPushButton::clicked, this, &TZmianaHaslaFrm::OkBtnClick);
+    connect(ZmienBtn, &QPushButton::clicked, this, UserAction::slot(this, &TZmianaHaslaFrm::OkBtnClick));
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TZmianaHaslaFrm::Execute()
 {
-    m_dm.OpenTbl(m_dm.OperatorXE, QStringLiteral("Operator"));
     setWindowTitle(App_Operator + QStringLiteral(" - zmiana hasła"));
     EdHaslo->clear();
     EdHaslo2->clear();
@@ -50,10 +55,12 @@ void TZmianaHaslaFrm::Execute()
 
 void TZmianaHaslaFrm::OkBtnClick()
 {
-    const QString ostrzezenie = ZmianaHasla::Zmien(m_dm, EdHaslo->text(), EdHaslo2->text());
+    const QString ostrzezenie = ZmianaHasla::Zmien(m_sesja, App_Operator, EdHaslo->text(), EdHaslo2->text());
     if (!ostrzezenie.isEmpty()) {
         Uwaga(ostrzezenie);
         return;
     }
     accept();
 }
+
+} // namespace app

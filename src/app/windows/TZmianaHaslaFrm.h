@@ -4,7 +4,13 @@
 
 class QLineEdit;
 class QPushButton;
-class Tdm;
+
+namespace db {
+class DbSession;
+}
+
+namespace app {
+
 
 // "<user> - zmiana hasła": the logged-in user's new password.
 class TZmianaHaslaFrm : public QDialog
@@ -12,7 +18,7 @@ class TZmianaHaslaFrm : public QDialog
     Q_OBJECT
 
 public:
-    TZmianaHaslaFrm(Tdm &dm, QWidget *parent = nullptr);
+    TZmianaHaslaFrm(db::DbSession &sesja, QWidget *parent = nullptr);
 
     void Execute();
 
@@ -25,5 +31,7 @@ public slots:
     void OkBtnClick();
 
 private:
-    Tdm &m_dm;
+    db::DbSession &m_sesja;
 };
+
+} // namespace app

@@ -1,8 +1,10 @@
-#include "AnswerBox.h"
+#include "core/gui/AnswerBox.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+
+namespace core {
 
 namespace {
 
@@ -67,3 +69,5 @@ void AnswerBox::closeEvent(QCloseEvent *event)
     }
     QMessageBox::closeEvent(event);
 }
+
+} // namespace core

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "MessageStyle.h"
+#include "core/MessageStyle.h"
 
 #include <QMessageBox>
+
+namespace core {
 
 // A message box that must be answered: a yes/no box has no close button and
 // ignores Escape and the window's close request.
@@ -26,3 +28,5 @@ private:
     MessageStyle m_style;
     QAbstractButton *m_yes = nullptr;
 };
+
+} // namespace core

@@ -1,9 +1,11 @@
-#include "DyferonApplication.h"
+#include "core/gui/DyferonApplication.h"
 
-#include "AppError.h"
-#include "Komunikaty.h"
+#include "core/AppError.h"
+#include "core/Komunikaty.h"
 
 #include <exception>
+
+namespace core {
 
 DyferonApplication::DyferonApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -24,3 +26,5 @@ bool DyferonApplication::notify(QObject *receiver, QEvent *event)
     }
     return false;
 }
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace core {
+
 // The application object of the windowed program. Its general error handler:
 // an error that escapes an event handler is shown in an error box with its own
 // text, and the program goes on with the window it came from.
@@ -14,3 +16,5 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+} // namespace core

@@ -1,35 +1,44 @@
-#include "GridColumns.h"
+#include "core/gui/GridColumns.h"
 
-#include "UserSettings.h"
+#include "core/UserSettings.h"
 
-#include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QTableView>
 
+namespace core {
+
 namespace {
 
-int columnCount(const QTableView *grid)
+// The grid's columns in the order it shows them: logical indexes.
+QList<int> kolumny(const QTableView *grid)
 {
-    return grid->model() ? grid->model()->columnCount() : grid->horizontalHeader()->count();
+    const QHeaderView *header = grid->horizontalHeader();
+    QList<int> k;
+    for (int visual = 0; visual < header->count(); ++visual)
+        k.append(header->logicalIndex(visual));
+    return k;
 }
 
 } // namespace
 
-void GridColumns::Save(const QTableView *grid)
+void SaveGridCol(const QTableView *grid)
 {
     QList<int> widths;
-    for (int i = 0; i < columnCount(grid); ++i)
-        widths.append(grid->columnWidth(i));
+    for (int logical : kolumny(grid))
+        widths.append(grid->isColumnHidden(logical) ? 0 : grid->columnWidth(logical));
     SaveGridColWidths(grid->objectName(), widths);
 }
 
-void GridColumns::Load(QTableView *grid)
+void LoadGridCol(QTableView *grid)
 {
+    const QList<int> columns = kolumny(grid);
     QList<int> widths;
-    for (int i = 0; i < columnCount(grid); ++i)
-        widths.append(grid->columnWidth(i));
+    for (int logical : columns)
+        widths.append(grid->columnWidth(logical));
     const QList<int> stored = LoadGridColWidths(grid->objectName(), widths);
     for (int i = 0; i < stored.size(); ++i)
         if (stored.at(i) != widths.at(i))
-            grid->setColumnWidth(i, stored.at(i));
+            grid->setColumnWidth(columns.at(i), stored.at(i));
 }
+
+} // namespace core

@@ -2,11 +2,12 @@
 
 class QTableView;
 
+namespace core {
+
 // Column widths of a grid kept in the user's settings under the grid's object
-// name (TransGrid, RozliczGrid, ...).
-class GridColumns
-{
-public:
-    static void Save(const QTableView *grid);
-    static void Load(QTableView *grid);
-};
+// name (TransGrid, RozliczGrid, ...), by the position of the grid's columns
+// as it shows them (a hidden column counts, with its width 0).
+void SaveGridCol(const QTableView *grid);
+void LoadGridCol(QTableView *grid);
+
+} // namespace core

@@ -1,8 +1,10 @@
-#include "QtMessageBoxes.h"
+#include "core/gui/QtMessageBoxes.h"
 
-#include "AnswerBox.h"
+#include "core/gui/AnswerBox.h"
 
 #include <QApplication>
+
+namespace core {
 
 bool QtMessageBoxes::show(MessageKind kind, const QString &text)
 {
@@ -10,3 +12,5 @@ bool QtMessageBoxes::show(MessageKind kind, const QString &text)
     box.exec();
     return box.answer();
 }
+
+} // namespace core

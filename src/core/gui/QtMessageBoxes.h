@@ -1,6 +1,8 @@
 #pragma once
 
-#include "MessageSink.h"
+#include "core/MessageSink.h"
+
+namespace core {
 
 // The message dialogs of the windowed program: application-modal message
 // boxes with the caption, icon, buttons and default answer of each kind.
@@ -9,3 +11,5 @@ class QtMessageBoxes : public MessageSink
 public:
     bool show(MessageKind kind, const QString &text) override;
 };
+
+} // namespace core

@@ -1,6 +1,8 @@
-#include "TWczytajFrm.h"
+#include "rates/windows/TWczytajFrm.h"
 
-#include "PobieranieKursow.h"
+#include "core/gui/UserAction.h"
+#include "core/MessageSink.h"
+#include "rates/PobieranieKursow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,8 +13,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TWczytajFrm::TWczytajFrm(Tdm &dm, const QString &iniPath, QWidget *parent)
-    : QDialog(parent), m_pobieranie(new PobieranieKursow(dm, NbpKonfig::read(iniPath), this))
+
+namespace rates {
+
+TWczytajFrm::TWczytajFrm(db::DbSession &sesja, const QString &iniPath, QWidget *parent)
+    : QDialog(parent),
+      m_pobieranie(new PobieranieKursow(sesja, NbpKonfig::read(iniPath), core::MessageSink::program(), this))
 {
     setObjectName(QStringLiteral("WczytajFrm"));
     setWindowTitle(QStringLiteral("NBP - kursy średnie walut obcych "));
@@ -39,7 +45,7 @@ TWczytajFrm::TWczytajFrm(Tdm &dm, const QString &iniPath, QWidget *parent)
     layout->addWidget(ramka, 1);
     layout->addLayout(buttons);
 
-    connect(WczytajBtn, &QPushButton::clicked, this, &TWczytajFrm::WczytajBtnClick);
+    connect(WczytajBtn, &QPushButton::clicked, this, core::UserAction::slot(this, &TWczytajFrm::WczytajBtnClick));
     connect(ZamknijBtn, &QPushButton::clicked, this, &TWczytajFrm::close);
     connect(m_pobieranie, &PobieranieKursow::trwa, this, &TWczytajFrm::trwa);
     connect(m_pobieranie, &PobieranieKursow::listaWyczyszczona, ListaTabel, &QListWidget::clear);
@@ -104,3 +110,5 @@ void TWczytajFrm::reject()
     if (m_pobieranie->MoznaZamknac())
         QDialog::reject();
 }
+
+} // namespace rates

@@ -2,11 +2,17 @@
 
 #include <QDialog>
 
-class PobieranieKursow;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class Tdm;
+
+namespace db {
+class DbSession;
+}
+
+namespace rates {
+
+class PobieranieKursow;
 
 // "NBP - kursy średnie walut obcych": downloads the rate tables the database
 // lacks and lists every table read. It cannot be closed while a run lasts.
@@ -15,7 +21,7 @@ class TWczytajFrm : public QDialog
     Q_OBJECT
 
 public:
-    TWczytajFrm(Tdm &dm, const QString &iniPath, QWidget *parent = nullptr);
+    TWczytajFrm(db::DbSession &sesja, const QString &iniPath, QWidget *parent = nullptr);
     ~TWczytajFrm() override;
 
     // Opens the window for the current year.
@@ -43,3 +49,5 @@ private:
 
     PobieranieKursow *m_pobieranie;
 };
+
+} // namespace rates

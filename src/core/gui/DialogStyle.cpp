@@ -1,9 +1,12 @@
-#include "DialogStyle.h"
+#include "core/gui/DialogStyle.h"
 
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+
+namespace core {
 
 void DialogStyle::fixedDialog(QDialog *dialog)
 {
@@ -39,3 +42,5 @@ void DialogStyle::listWithButtons(QDialog *dialog, QWidget *grid, std::initializ
     layout->addWidget(grid, 1);
     layout->addLayout(column);
 }
+
+} // namespace core

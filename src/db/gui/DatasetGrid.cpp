@@ -1,8 +1,11 @@
-#include "DatasetGrid.h"
+#include "db/gui/DatasetGrid.h"
 
-#include "Dataset.h"
+#include "db/Dataset.h"
 
 #include <QHeaderView>
+
+
+namespace db {
 
 DatasetGrid::DatasetGrid(QWidget *parent) : QTableView(parent)
 {
@@ -64,3 +67,5 @@ void DatasetGrid::followDataset(int row)
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
 }
+
+} // namespace db

@@ -8,6 +8,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace core {
+
 // Common looks of the program's dialogs.
 class DialogStyle
 {
@@ -23,3 +25,5 @@ public:
     static void listWithButtons(QDialog *dialog, QWidget *grid, std::initializer_list<QPushButton *> buttons,
                                 QPushButton *bottom);
 };
+
+} // namespace core

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTableView>
 
+namespace db {
+
 class Dataset;
 
 // A read-only grid showing chosen columns of a dataset, whole rows selected;
@@ -25,3 +27,5 @@ private:
     Dataset *m_dataset = nullptr;
     QStringList m_columns;
 };
+
+} // namespace db

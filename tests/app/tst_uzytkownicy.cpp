@@ -1,0 +1,115 @@
+#include "app/logic/Logowanie.h"
+#include "app/logic/Uzytkownicy.h"
+#include "app/logic/ZmianaHasla.h"
+#include "core/SHA1Tools.h"
+#include "support/RecordingMessages.h"
+#include "support/TestSession.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace core;
+using namespace app;
+
+// Users, the login check and the password change, on a real database,
+// without windows.
+class TestUzytkownicy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void login_data();
+    void login();
+    void operatorNamesIgnoreCaseAndBlanks();
+    void correctUserKeepsOwnNameInAnotherCase();
+    void passwordChange();
+
+private:
+    void addUser(int id, const QString &name, const QString &password);
+
+    RecordingMessages m_messages;
+    std::unique_ptr<TestSession> m_s;
+};
+
+void TestUzytkownicy::init()
+{
+    m_s = std::make_unique<TestSession>();
+    addUser(1000000, QStringLiteral("KIEROWNIKPLUS"), QStringLiteral("tajne12"));
+    addUser(2000000, QStringLiteral("Jan"), QStringLiteral("haslo12"));
+}
+
+void TestUzytkownicy::cleanup()
+{
+    m_s.reset();
+}
+
+void TestUzytkownicy::addUser(int id, const QString &name, const QString &password)
+{
+    m_s->exec(QStringLiteral("INSERT INTO OPERATOR (OPER_ID, NAZWA, HASLO) VALUES (%1, '%2', '%3')")
+                  .arg(id)
+                  .arg(name, SHA1Digest(password)));
+}
+
+void TestUzytkownicy::login_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("warning");
+    const QString wrong = QStringLiteral("Nazwa użytkownika lub hasło nieprawidłowe.");
+    QTest::newRow("admitted") << "Jan" << "haslo12" << "";
+    QTest::newRow("blanks around name and password") << "  Jan " << "  haslo12   " << "";
+    QTest::newRow("wrong password") << "KIEROWNIKPLUS" << "tajne13" << wrong;
+    QTest::newRow("unknown user") << "Nowak" << "tajne12" << wrong;
+    QTest::newRow("name in another letter case") << "kierownikplus" << "tajne12" << wrong;
+    QTest::newRow("password of another user") << "Jan" << "tajne12" << wrong;
+    QTest::newRow("no name") << "   " << "tajne12" << "Nazwa użytkownika nie podana.";
+    QTest::newRow("no password") << "Jan" << "  " << "Hasło użytkownika nie podane.";
+}
+
+void TestUzytkownicy::login()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, warning);
+    QCOMPARE(Logowanie::Sprawdz(m_s->sesja(), name, password), warning);
+}
+
+void TestUzytkownicy::operatorNamesIgnoreCaseAndBlanks()
+{
+    Uzytkownicy u(m_s->sesja());
+    m_s->exec(QStringLiteral("INSERT INTO OPERATOR (OPER_ID, NAZWA, HASLO) VALUES (501, 'Łucja Żak', 'X')"));
+    m_s->exec(QStringLiteral("INSERT INTO OPERATOR (OPER_ID, NAZWA, HASLO) VALUES (502, 'Jan Kos', 'X')"));
+    QVERIFY(!u.NowyOperatorOK(QStringLiteral("  łucja żak ")));
+    QVERIFY(!u.NowyOperatorOK(QStringLiteral("JAN KOS")));
+    QVERIFY(u.NowyOperatorOK(QStringLiteral("Lucja Zak")));
+    QVERIFY(u.NowyOperatorOK(QStringLiteral("O'Neil")));
+    QVERIFY(u.EditOperatorOK(QStringLiteral("ŁUCJA ŻAK"), 501));
+    QVERIFY(!u.EditOperatorOK(QStringLiteral("ŁUCJA ŻAK"), 502));
+}
+
+void TestUzytkownicy::correctUserKeepsOwnNameInAnotherCase()
+{
+    m_s->exec(QStringLiteral("DELETE FROM OPERATOR WHERE NAZWA = 'Jan'"));
+    Uzytkownicy lista(m_s->sesja());
+    QVERIFY(lista.OtworzOperator());
+    QCOMPARE(lista.Zapisz(0, QStringLiteral("KierownikPlus"), QStringLiteral("nowe12"), QStringLiteral("nowe12")), QString());
+    lista.Zamknij();
+    QCOMPARE(m_s->one(QStringLiteral("SELECT NAZWA || ' ' || HASLO FROM OPERATOR")),
+             QStringLiteral("KierownikPlus ") + SHA1Digest(QStringLiteral("nowe12")));
+}
+
+void TestUzytkownicy::passwordChange()
+{
+    QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), QStringLiteral("abcde"), QStringLiteral("abcde")),
+             QStringLiteral("Hasło musi mieć przynajmniej 6 znaków"));
+    QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), QStringLiteral(" ab12 "), QStringLiteral(" ab12 ")),
+             QString());
+    QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")), SHA1Digest(QStringLiteral(" ab12 ")));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'KIEROWNIKPLUS'")),
+             SHA1Digest(QStringLiteral("tajne12")));
+}
+
+QTEST_GUILESS_MAIN(TestUzytkownicy)
+#include "tst_uzytkownicy.moc"

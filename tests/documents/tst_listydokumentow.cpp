@@ -1,0 +1,121 @@
+#include "core/Kwoty.h"
+#include "documents/ListyDokumentow.h"
+#include "support/TestSession.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace core;
+using namespace db;
+using namespace documents;
+
+namespace {
+
+Date d(int y, int m, int day)
+{
+    return Date::fromYmd(y, m, day);
+}
+
+} // namespace
+
+// The lists of the documents workspace: their texts, formats and edits.
+class TestListyDokumentow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void calculatedTexts();
+    void transListEditsThroughUpdateStatements();
+
+private:
+    std::unique_ptr<TestSession> m_s;
+    std::unique_ptr<ListyDokumentow> m_listy;
+};
+
+void TestListyDokumentow::init()
+{
+    m_s = std::make_unique<TestSession>();
+    m_listy = std::make_unique<ListyDokumentow>(m_s->sesja());
+}
+
+void TestListyDokumentow::cleanup()
+{
+    m_listy.reset();
+    m_s.reset();
+}
+
+void TestListyDokumentow::calculatedTexts()
+{
+    const int big = m_s->addDocument(QStringLiteral("Z"), "12345678.9");
+    const int small = m_s->addDocument(QStringLiteral("Z"), "1234.5");
+    m_s->exec(QStringLiteral("UPDATE TRANS SET NETTO_ROZL = 1234.5, VAT_WAL = 10, VAT_ROZL = 4, DATA_KURS = '2024-02-29' "
+                        "WHERE TRANS_ID = %1").arg(small));
+    m_listy->Otworz_qTrans(m_s->firmaId(), toZakupy);
+    Dataset &q = m_listy->qTrans;
+    QVERIFY(q.isActive());
+    QVERIFY(q.locate(QStringLiteral("TRANS_ID"), big));
+    QCOMPARE(q.field(QStringLiteral("Netto_WAL_Str")).asString(), QStringLiteral("12\u00a0345\u00a0678,90 EU"));
+    QCOMPARE(q.field(QStringLiteral("Netto_Nieroz_Str")).asString(), QStringLiteral("12\u00a0345\u00a0678,90 EU"));
+    QCOMPARE(q.field(QStringLiteral("Data_Kurs_Str")).asString(), QString());
+    QVERIFY(q.locate(QStringLiteral("TRANS_ID"), small));
+    QCOMPARE(q.field(QStringLiteral("Netto_WAL_Str")).asString(), QStringLiteral("1\u00a0234,50 EUR"));
+    QCOMPARE(q.field(QStringLiteral("Netto_Nieroz")).asCurrency(), Currency());
+    QCOMPARE(q.field(QStringLiteral("Netto_Nieroz_Str")).asString(), QString());
+    QCOMPARE(q.field(QStringLiteral("VAT_Nieroz")).asCurrency(), Currency::fromUnits(6));
+    QCOMPARE(q.field(QStringLiteral("Data_Kurs_Str")).asString(), QStringLiteral("29-02-2024"));
+    QCOMPARE(q.displayText(q.currentRow(), QStringLiteral("KURS")), QStringLiteral("4,3000"));
+    QCOMPARE(q.displayText(q.currentRow(), QStringLiteral("NETTO_PLN")), QString());
+
+    m_s->exec(QStringLiteral("INSERT INTO RR (WPIS_ID, FIRMA_ID, ORG_DOC_ID, KOD_OPER, KOD_WAL, NETTO_WAL, VAT_WAL, DATA_TRANS_A, "
+                        "DATA_TRANS_B, KURS_A, KURS_B, NETTO_PLUS) VALUES (77, %1, %2, 'S', 'USD', 1000, 230, '2024-01-02', "
+                        "'2024-03-10', 4.2, 4.3, 100)").arg(m_s->firmaId()).arg(big));
+    m_listy->qRR.setParam(QStringLiteral("Firma_Id"), m_s->firmaId());
+    m_listy->qRR.setParam(QStringLiteral("Data_Pocz"), d(2024, 3, 1));
+    m_listy->qRR.setParam(QStringLiteral("Data_Konc"), d(2024, 3, 31));
+    QVERIFY((m_listy->trRR.restart(), m_listy->qRR.open(), true));
+    QCOMPARE(m_listy->qRR.recordCount(), 1);
+    QCOMPARE(m_listy->qRR.field(QStringLiteral("Brutto_WAL_Str")).asString(), QStringLiteral("1\u00a0230,00 USD"));
+    QCOMPARE(m_listy->qRR.field(QStringLiteral("Transakcja")).asString(), QStringLiteral("Sprzedaż"));
+    QCOMPARE(m_listy->qRR.displayText(0, QStringLiteral("NETTO_PLUS")), QStringLiteral("100,00"));
+    QCOMPARE(m_listy->qRR.displayText(0, QStringLiteral("NETTO_MINUS")), QString());
+    QCOMPARE(m_listy->qRR.displayText(0, QStringLiteral("DATA_TRANS_B")), QStringLiteral("10-03-2024"));
+}
+
+void TestListyDokumentow::transListEditsThroughUpdateStatements()
+{
+    const int firma = m_s->firmaId();
+    const int older = m_s->addDocument(QStringLiteral("S"), "10");
+    m_listy->Otworz_qTrans(firma, toSprzedaz);
+    Dataset &q = m_listy->qTrans;
+    const int id = m_s->sesja().NextId();
+    q.appendRecord({{"TRANS_ID", id}, {"FIRMA_ID", firma}, {"KONTRAHENT", QStringLiteral("Żuraw")}, {"KOD_OPER", "S"},
+                    {"NR_DOKUM", "FV 2"}, {"KOD_WAL", "EUR"}, {"NETTO_WAL", Currency::fromUnits(50)},
+                    {"DATA_TRANS", d(2024, 5, 6)}, {"KURS", Currency::fromRaw(43000)}, {"PRZEL", 1},
+                    {"ROZLICZONE", "N"}});
+    QCOMPARE(q.currentRow(), 1);
+    // Re-read after the insert: the database's default entry date came back.
+    QCOMPARE(q.field(QStringLiteral("DATA_WPR")).asDate(), Date::fromQDate(QDate::currentDate()));
+    q.modifyRecord(q.currentRow(), {{"NETTO_WAL", Currency::fromUnits(55)}, {"KOD_WAL", "USD"}});
+    QCOMPARE(q.field(QStringLiteral("Netto_WAL_Str")).asString(), QStringLiteral("55,00 EUR"));
+    m_listy->trTrans.commitRetaining();
+    QCOMPARE(m_s->one(QStringLiteral("SELECT KONTRAHENT || NETTO_WAL || KOD_WAL FROM TRANS WHERE TRANS_ID = %1").arg(id)),
+             QStringLiteral("Żuraw                                             55.0000EUR"));
+    // Reopened positioned on a key; re-read in place keeps the row.
+    m_listy->Reopen_qTrans(firma, toSprzedaz, older);
+    QCOMPARE(q.field(QStringLiteral("TRANS_ID")).asInt(), older);
+    m_s->exec(QStringLiteral("UPDATE TRANS SET DATA_TRANS = '2025-01-01' WHERE TRANS_ID = %1").arg(older));
+    q.refresh();
+    QCOMPARE(q.currentRow(), 1);
+    QCOMPARE(q.field(QStringLiteral("TRANS_ID")).asInt(), older);
+    q.deleteRecord(q.currentRow());
+    QCOMPARE(q.recordCount(), 1);
+    QCOMPARE(q.currentRow(), 0);
+    m_listy->trTrans.commit();
+    QVERIFY(!q.isActive());
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM TRANS")), QStringLiteral("1"));
+}
+
+QTEST_GUILESS_MAIN(TestListyDokumentow)
+#include "tst_listydokumentow.moc"
