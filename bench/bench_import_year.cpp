@@ -118,12 +118,22 @@ int main(int argc, char *argv[])
     const double store = timer.nsecsElapsed() / 1e9;
     t.commit();
 
+    // The floor the per-table durability costs: one small write committed per table.
+    timer.restart();
+    for (int i = 0; i < tables; ++i) {
+        t.start();
+        db::Statement(t, QStringLiteral("UPDATE GENER SET NEXT_ID = NEXT_ID"), db::Statement::Parameters::None).execute();
+        t.commit();
+    }
+    const double commits = timer.nsecsElapsed() / 1e9;
+
     const int rows = tables * currencies;
     std::printf("tables: %d, currencies: %d, rates: %d (forced writes on)\n", tables, currencies, rows);
     std::printf("year download: %.2f s per year, %.1f tables/s\n", year, tables / year);
     std::printf("  fetching only: %.2f s\n", fetch);
     std::printf("  reading XML only: %.2f s\n", parse);
-    std::printf("  storing only: %.2f s (%.2f ms per rate, of which NextId %.2f ms)\n", store, store * 1000 / rows,
-                perId * 1000);
+    std::printf("  storing only, in one transaction: %.2f s (%.3f ms per rate)\n", store, store * 1000 / rows);
+    std::printf("  one commit per table only: %.2f s (%.2f ms each)\n", commits, commits * 1000 / tables);
+    std::printf("  NextId alone: %.2f ms\n", perId * 1000);
     return 0;
 }

@@ -48,8 +48,8 @@ QString ImportKursow::DopiszKursy(const QByteArray &xml, const QString &plik)
     // Every document reads its day's stored rates afresh (others may have
     // imported meanwhile), once per publication date it names.
     m_dzien = Date();
-    m_pulaIle = 0;
-    // The ids of the table's new rates come from the generator in one step.
+    // The ids of new rates come from the generator in blocks that serve
+    // several tables: one generator step, not one per rate or per table.
     QSet<QString> nowe;
     for (const TabelaKursow::Pozycja &p : tabela.pozycje) {
         if (p.data != m_dzien)
@@ -57,13 +57,12 @@ QString ImportKursow::DopiszKursy(const QByteArray &xml, const QString &plik)
         if (!m_kodyDnia.contains(p.kod))
             nowe.insert(p.data.toQDate().toString(Qt::ISODate) + p.kod);
     }
-    if (nowe.size() > 1) {
-        m_pulaIle = static_cast<int>(nowe.size());
+    if (nowe.size() > m_pulaIle) {
+        m_pulaIle = std::max(static_cast<int>(nowe.size()), BlokIdentyfikatorow);
         m_pulaOd = m_sesja.NextIds(m_pulaIle);
     }
     for (const TabelaKursow::Pozycja &p : tabela.pozycje)
         Dopisz(p.data, p.kod, p.kurs, p.przelicznik);
-    m_pulaIle = 0;
     return tabela.numer + QStringLiteral(" z ") + DataNaStr(tabela.data);
 }
 

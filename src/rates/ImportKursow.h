@@ -33,6 +33,10 @@ public:
     // Records the file (the directory entry) with the date of its name.
     void AktualWczytane(const QString &plik, core::Date dataPubl);
 
+    // Ids taken from the generator at once for the new rates of the next
+    // tables; those left unused at the end are gaps, as ids may have.
+    static constexpr int BlokIdentyfikatorow = 512;
+
     // Some rate was added since the flag was last reset.
     bool BylDopis = false;
 
@@ -44,7 +48,7 @@ private:
     db::Transaction &m_transakcja;
     core::Date m_dzien;
     QSet<QString> m_kodyDnia; // codes stored for m_dzien
-    int m_pulaOd = 0;         // ids taken from the generator for the table, not used yet
+    int m_pulaOd = 0;         // ids taken from the generator, not used yet
     int m_pulaIle = 0;
     db::Statement m_kursyDnia;
     db::Statement m_dopisz;

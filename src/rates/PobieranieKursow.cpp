@@ -73,8 +73,9 @@ void PobieranieKursow::Archiwum(int rok)
 bool PobieranieKursow::LadujPlikDir()
 {
     try {
-        NbpClient client(m_konfig, m_timeout);
-        m_liniePlikuDir = linieKatalogu(client.get(m_nazwaPlikuDir));
+        // One client for the run: its connection to the server serves every table.
+        m_klient = std::make_unique<NbpClient>(m_konfig, m_timeout);
+        m_liniePlikuDir = linieKatalogu(m_klient->get(m_nazwaPlikuDir));
         return true;
     } catch (const AppError &e) {
         m_komunikaty.Blad(QStringLiteral("Nie udało się pobrać danych!") + QStringLiteral("\r\r") + e.message());
@@ -113,8 +114,7 @@ bool PobieranieKursow::wczytajTabele(const Wpis &wpis)
         throw ConversionError(QStringLiteral("Nazwa pliku %1 nie zawiera poprawnej daty.").arg(wpis.nazwa));
     QByteArray xml;
     try {
-        NbpClient client(m_konfig, m_timeout);
-        xml = client.get(KatalogXml + wpis.nazwa + QStringLiteral(".xml"));
+        xml = m_klient->get(KatalogXml + wpis.nazwa + QStringLiteral(".xml"));
     } catch (const AppError &e) {
         m_komunikaty.Blad(QStringLiteral("Nie udało się pobrać pliku.") + QStringLiteral("\r\r") + e.message());
         return false;
@@ -146,6 +146,7 @@ bool PobieranieKursow::WczytajKursy()
 
     bool ok = false;
     auto koniec = [this] {
+        m_klient.reset();
         m_moznaZamknac = true;
         emit trwa(false);
     };

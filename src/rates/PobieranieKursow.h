@@ -2,10 +2,12 @@
 
 #include "db/Transaction.h"
 #include "rates/ImportKursow.h"
+#include "rates/NbpClient.h"
 #include "rates/NbpKonfig.h"
 
 #include <QObject>
 #include <QStringList>
+#include <memory>
 
 namespace core {
 class MessageSink;
@@ -75,6 +77,7 @@ private:
     NbpKonfig m_konfig;
     db::Transaction m_transakcja;
     ImportKursow m_import;
+    std::unique_ptr<NbpClient> m_klient;
     QString m_nazwaPlikuDir;
     QStringList m_liniePlikuDir;
     QStringList m_tabele;
