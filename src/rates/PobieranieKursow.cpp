@@ -24,11 +24,13 @@ namespace {
 const QString KatalogXml = QStringLiteral("/dane/kursy/xml/");
 
 // The directory file's lines: a leading UTF-8 byte-order mark is dropped and
-// CRLF line ends are accepted.
+// CR LF, LF and CR alone end a line alike.
 QStringList linieKatalogu(QByteArray tekst)
 {
     if (tekst.startsWith("\xEF\xBB\xBF"))
         tekst.remove(0, 3);
+    tekst.replace("\r\n", "\n");
+    tekst.replace('\r', '\n');
     QStringList linie;
     for (const QByteArray &line : tekst.split('\n'))
         linie.append(QString::fromLatin1(line));

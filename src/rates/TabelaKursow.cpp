@@ -64,6 +64,11 @@ TabelaKursow TabelaKursow::Wczytaj(const QByteArray &xml, const QString &plik)
             } catch (const ConversionError &c) {
                 fail(QStringLiteral("kurs średni waluty %1: %2").arg(p.kod, c.message()));
             }
+            // A stored rate is never corrected, and no rate reads as 0: a rate
+            // that is not above zero is an error of the table.
+            if (p.kurs <= Currency())
+                fail(QStringLiteral("kurs średni waluty %1: „%2” nie jest kursem większym od zera.")
+                         .arg(p.kod, childText(e, QStringLiteral("kurs_sredni"))));
             bool ok = false;
             const QString przelicznik = childText(e, QStringLiteral("przelicznik"));
             p.przelicznik = przelicznik.trimmed().toInt(&ok);

@@ -43,7 +43,8 @@ private slots:
     void onlyNewAverageTablesFetched();
     void tableOfKnownRatesRecordedWithoutAddition();
     void refusedTableStopsTheRun();
-    void directoryWithBomAndCrlf();
+    void directoryLineEnds_data();
+    void directoryLineEnds();
     void unknownCertificateAuthorityRefused();
     void timeOutReported();
     void unreadableTableStopsWithItsError();
@@ -221,11 +222,23 @@ void TestPobieranie::refusedTableStopsTheRun()
     QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM WCZYTANE")), QStringLiteral("5"));
 }
 
-void TestPobieranie::directoryWithBomAndCrlf()
+void TestPobieranie::directoryLineEnds_data()
 {
+    QTest::addColumn<QString>("lineEnd");
+    QTest::addColumn<bool>("bom");
+    QTest::newRow("byte-order mark and CR LF") << "\r\n" << true;
+    QTest::newRow("LF") << "\n" << false;
+    QTest::newRow("CR alone") << "\r" << false;
+}
+
+void TestPobieranie::directoryLineEnds()
+{
+    QFETCH(QString, lineEnd);
+    QFETCH(bool, bom);
     const QStringList names = serveYear();
-    m_server->serve(Dir, NbpTables::directory(names, true));
+    m_server->serve(Dir, (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + names.join(lineEnd).toLatin1());
     QVERIFY(download()->WczytajKursy());
+    QCOMPARE(m_messages->texts().value(0), PobieranieKursow::KoniecDopisano);
     QCOMPARE(m_server->count(tablePath(names[0])), 1);
     QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM WCZYTANE")), QStringLiteral("5"));
 }

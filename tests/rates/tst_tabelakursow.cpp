@@ -93,6 +93,14 @@ void TestTabelaKursow::refused_data()
         << head + "<pozycja><kod_waluty>EUR</kod_waluty><kurs_sredni>cztery</kurs_sredni><przelicznik>1</przelicznik>"
                   "</pozycja></tabela_kursow>"
         << "„cztery” nie jest poprawną liczbą";
+    QTest::newRow("zero rate")
+        << head + "<pozycja><kod_waluty>EUR</kod_waluty><kurs_sredni>0,0000</kurs_sredni><przelicznik>1</przelicznik>"
+                  "</pozycja></tabela_kursow>"
+        << "kurs średni waluty EUR: „0,0000” nie jest kursem większym od zera.";
+    QTest::newRow("negative rate")
+        << head + "<pozycja><kod_waluty>USD</kod_waluty><kurs_sredni>-3,7000</kurs_sredni><przelicznik>1</przelicznik>"
+                  "</pozycja></tabela_kursow>"
+        << "kurs średni waluty USD: „-3,7000” nie jest kursem większym od zera.";
     QTest::newRow("no multiplier") << head + "<pozycja><kod_waluty>EUR</kod_waluty><kurs_sredni>4,3</kurs_sredni></pozycja></tabela_kursow>"
                                    << "przelicznik waluty EUR";
     QTest::newRow("multiplier with decimals")

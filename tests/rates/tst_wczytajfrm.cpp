@@ -36,6 +36,7 @@ private slots:
     void init();
     void cleanup();
     void downloadFromMainWindow();
+    void emptyRunShowsNoProgress();
     void closingRefusedWhileRunning();
     void archiveYear_data();
     void archiveYear();
@@ -81,25 +82,54 @@ void TestWczytajFrm::downloadFromMainWindow()
     TMainFrm &main = m_program->MainFrm();
     QCOMPARE(main.lblTabData->text(), QStringLiteral("-"));
     QStringList listed;
-    QString progress;
+    QStringList progress;
+    bool shownBefore = true;
+    bool shownAfter = true;
+    TWczytajFrm *window = m_program->Okna().WczytajFrm;
+    connect(&window->Pobieranie(), &PobieranieKursow::postep, this, [&] {
+        if (window->Postep->isVisible())
+            progress.append(window->Postep->text());
+    });
     onModal<TWczytajFrm>([&](TWczytajFrm *w) {
         QCOMPARE(w->windowTitle(), QStringLiteral("NBP - kursy średnie walut obcych "));
+        shownBefore = w->Postep->isVisible();
         QCOMPARE(w->findChild<QGroupBox *>()->title(), QStringLiteral("Wczytane tabele kursów NBP "));
         QCOMPARE(w->WczytajBtn->text(), QStringLiteral("&Wczytaj kursy NBP"));
         w->WczytajBtn->click();
         for (int i = 0; i < w->ListaTabel->count(); ++i)
             listed.append(w->ListaTabel->item(i)->text());
-        progress = w->Postep->text();
+        shownAfter = w->Postep->isVisible();
         QVERIFY(w->WczytajBtn->isEnabled());
         w->ZamknijBtn->click();
     });
     main.PobierzBtn->click();
     QCOMPARE(listed, (QStringList{"021/A/NBP/2024 z 01-02-2024", "022/A/NBP/2024 z 02-02-2024",
                                   "023/A/NBP/2024 z 03-02-2024"}));
-    QCOMPARE(progress, QStringLiteral("3 z 3"));
+    // The bar shows only while the run works, counting its tables.
+    QVERIFY(!shownBefore);
+    QCOMPARE(progress, (QStringList{"0 z 3", "1 z 3", "2 z 3", "3 z 3"}));
+    QVERIFY(!shownAfter);
     QCOMPARE(messages.lines(), QStringList{QStringLiteral("Informacja: Wczytywanie kursów zakończone!")});
     QCOMPARE(main.lblTabData->text(), QStringLiteral("03-02-2024"));
     QVERIFY(unexpectedDialogs().isEmpty());
+}
+
+void TestWczytajFrm::emptyRunShowsNoProgress()
+{
+    // Everything the server has is imported already.
+    TWczytajFrm *window = m_program->Okna().WczytajFrm;
+    window->Pobieranie().WczytajKursy();
+    messages.clear();
+    bool shown = false;
+    connect(&window->Pobieranie(), &PobieranieKursow::postep, this, [&] { shown = shown || window->Postep->isVisible(); });
+    onModal<TWczytajFrm>([](TWczytajFrm *w) {
+        w->WczytajBtn->click();
+        w->ZamknijBtn->click();
+    });
+    window->Execute();
+    QVERIFY(!shown);
+    QVERIFY(!window->Postep->isVisible());
+    QCOMPARE(messages.lines(), QStringList{QStringLiteral("Informacja: Operacja zakończona - nie znaleziono nowszych danych.")});
 }
 
 void TestWczytajFrm::closingRefusedWhileRunning()

@@ -29,7 +29,11 @@ TWczytajFrm::TWczytajFrm(db::DbSession &sesja, const QString &iniPath, QWidget *
     Postep = new QProgressBar(ramka);
     Postep->setObjectName(QStringLiteral("Postep"));
     Postep->setFormat(QStringLiteral("%v z %m"));
-    Postep->setValue(0);
+    // Shown only while a run works, counting the run's tables.
+    QSizePolicy miejsce = Postep->sizePolicy();
+    miejsce.setRetainSizeWhenHidden(true);
+    Postep->setSizePolicy(miejsce);
+    Postep->hide();
     auto *ramkaLayout = new QVBoxLayout(ramka);
     ramkaLayout->addWidget(ListaTabel, 1);
     ramkaLayout->addWidget(Postep);
@@ -56,7 +60,8 @@ TWczytajFrm::TWczytajFrm(db::DbSession &sesja, const QString &iniPath, QWidget *
     });
     connect(m_pobieranie, &PobieranieKursow::postep, this, [this](int done, int total) {
         Postep->setMaximum(std::max(total, 1));
-        Postep->setValue(total == 0 ? 0 : done);
+        Postep->setValue(done);
+        Postep->setVisible(total > 0);
         // Let the list and the bar repaint between tables.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
@@ -67,14 +72,12 @@ TWczytajFrm::~TWczytajFrm() = default;
 void TWczytajFrm::Execute()
 {
     m_pobieranie->Execute();
-    Postep->setValue(0);
     exec();
 }
 
 void TWczytajFrm::Archiwum(int rok)
 {
     m_pobieranie->Archiwum(rok);
-    Postep->setValue(0);
     exec();
 }
 
@@ -87,8 +90,7 @@ void TWczytajFrm::trwa(bool running)
 {
     WczytajBtn->setEnabled(!running);
     ZamknijBtn->setEnabled(!running);
-    if (running)
-        Postep->setValue(0);
+    Postep->hide();
 }
 
 void TWczytajFrm::WczytajBtnClick()
