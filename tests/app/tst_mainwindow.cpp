@@ -13,6 +13,8 @@
 #include "support/ProgramFixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +46,9 @@ private slots:
     void entriesOfLaterWindowsSayNotAvailable();
     void aboutBox();
     void zakonczClosesConnection();
+    void startupFailureShownAndEnds_data();
+    void startupFailureShownAndEnds();
+    void cancelledLoginKeepsStoredCompany();
 
 private:
     // Starts the program and logs in; false when either failed.
@@ -262,6 +267,52 @@ void TestMainWindow::zakonczClosesConnection()
     m_program->MainFrm().mnuZakoncz->trigger();
     QVERIFY(!m_program->dm().Database().isOpen());
     QVERIFY(!m_program->MainFrm().isVisible());
+}
+
+void TestMainWindow::startupFailureShownAndEnds_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a stored setting that is not a number") << "settings" << "nie jest liczbą całkowitą: „abc”";
+    QTest::newRow("GENER without its row, no company yet") << "gener" << "tabela GENER nie zawiera wiersza";
+    QTest::newRow("a database without the companies' table") << "table" << "FIRMY";
+}
+
+void TestMainWindow::startupFailureShownAndEnds()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    if (fault == QLatin1String("settings")) {
+        QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Welmora"));
+        QFile conf(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Welmora/Dyferon.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[MainFrm]\nLeft=abc\n");
+    } else if (fault == QLatin1String("gener")) {
+        m_fixture->exec(QStringLiteral("ALTER TRIGGER GENER_BD INACTIVE"));
+        m_fixture->exec(QStringLiteral("DELETE FROM GENER"));
+    } else {
+        m_fixture->exec(QStringLiteral("DROP TRIGGER FIRMY_AD"));
+        m_fixture->exec(QStringLiteral("DROP TABLE FIRMY"));
+    }
+    m_program = std::make_unique<DyferonProgram>();
+    QVERIFY(!m_program->Start(m_fixture->configDirectory()));
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(messages.messages().first().kind, MessageKind::Blad);
+    QVERIFY2(messages.texts().first().contains(message), qPrintable(messages.texts().first()));
+    m_program.reset();
+}
+
+void TestMainWindow::cancelledLoginKeepsStoredCompany()
+{
+    m_fixture->addCompany(11, QStringLiteral("Dąb"));
+    m_fixture->addCompany(12, QStringLiteral("Ćma"));
+    SaveCurrentFirmId(12);
+    m_program = std::make_unique<DyferonProgram>();
+    QVERIFY(m_program->Start(m_fixture->configDirectory()));
+    onModal<TLoginFrm>([](TLoginFrm *login) { login->AnulujBtn->click(); });
+    QVERIFY(!m_program->Zaloguj());
+    m_program.reset();
+    QCOMPARE(GetCurrentFirmId(), 12);
 }
 
 int main(int argc, char *argv[])

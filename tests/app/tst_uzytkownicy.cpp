@@ -25,6 +25,9 @@ private slots:
     void operatorNamesIgnoreCaseAndBlanks();
     void correctUserKeepsOwnNameInAnotherCase();
     void passwordChange();
+    void namesCheckedAgainstWhatIsCommitted();
+    void passwordChangeAfterOwnRowEditedInList();
+    void nameWithLetterWithoutCapitalInCodePage();
 
 private:
     void addUser(int id, const QString &name, const QString &password);
@@ -109,6 +112,56 @@ void TestUzytkownicy::passwordChange()
     QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")), SHA1Digest(QStringLiteral(" ab12 ")));
     QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'KIEROWNIKPLUS'")),
              SHA1Digest(QStringLiteral("tajne12")));
+}
+
+void TestUzytkownicy::namesCheckedAgainstWhatIsCommitted()
+{
+    Uzytkownicy lista(m_s->sesja());
+    QVERIFY(lista.OtworzOperator());
+    // A user added in this session is seen by the check of a rename...
+    QCOMPARE(lista.Zapisz(-1, QStringLiteral("Anna"), QStringLiteral("haslo1"), QStringLiteral("haslo1")), QString());
+    const int jan = lista.Tabela().locate(QStringLiteral("NAZWA"), QStringLiteral("Jan")) ? lista.Tabela().currentRow() : -1;
+    QCOMPARE(lista.Zapisz(jan, QStringLiteral("anna"), QStringLiteral("haslo1"), QStringLiteral("haslo1")),
+             QStringLiteral("Nazwa użytkownika nie może się powtarzać."));
+    // ...and a renamed user's old name is free at once.
+    QCOMPARE(lista.Zapisz(jan, QStringLiteral("Janek"), QStringLiteral("haslo1"), QStringLiteral("haslo1")), QString());
+    QVERIFY(lista.Tabela().locate(QStringLiteral("NAZWA"), QStringLiteral("Anna")));
+    QCOMPARE(lista.Zapisz(lista.Tabela().currentRow(), QStringLiteral("Jan"), QStringLiteral("haslo1"), QStringLiteral("haslo1")),
+             QString());
+    lista.Zamknij();
+    QCOMPARE(m_s->column(QStringLiteral("SELECT NAZWA FROM OPERATOR ORDER BY NAZWA")),
+             (QStringList{"Jan", "Janek", "KIEROWNIKPLUS"}));
+}
+
+void TestUzytkownicy::passwordChangeAfterOwnRowEditedInList()
+{
+    Uzytkownicy lista(m_s->sesja());
+    QVERIFY(lista.OtworzOperator());
+    QVERIFY(lista.Tabela().locate(QStringLiteral("NAZWA"), QStringLiteral("KIEROWNIKPLUS")));
+    QCOMPARE(lista.Zapisz(lista.Tabela().currentRow(), QStringLiteral("KIEROWNIKPLUS"), QStringLiteral("drugie1"),
+                          QStringLiteral("drugie1")),
+             QString());
+    lista.Zamknij();
+    // No conflict with the program's own earlier write of the row.
+    for (const QString &haslo : {QStringLiteral("trzecie"), QStringLiteral("czwarte")})
+        QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("KIEROWNIKPLUS"), haslo, haslo), QString());
+    QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'KIEROWNIKPLUS'")),
+             SHA1Digest(QStringLiteral("czwarte")));
+    QCOMPARE(Logowanie::Sprawdz(m_s->sesja(), QStringLiteral("KIEROWNIKPLUS"), QStringLiteral("czwarte")), QString());
+}
+
+void TestUzytkownicy::nameWithLetterWithoutCapitalInCodePage()
+{
+    // µ is in the code page; its capital (Greek Mu) is not: the name is
+    // compared by the database, never upper-cased into a letter nobody typed.
+    Uzytkownicy lista(m_s->sesja());
+    QVERIFY(lista.OtworzOperator());
+    QCOMPARE(lista.Zapisz(-1, QStringLiteral("µKowalski"), QStringLiteral("haslo1"), QStringLiteral("haslo1")), QString());
+    lista.Zamknij();
+    QVERIFY(!lista.NowyOperatorOK(QStringLiteral(" µKowalski ")));
+    QVERIFY(!lista.NowyOperatorOK(QStringLiteral("µkowalski")));
+    QVERIFY(m_messages.messages().isEmpty());
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM OPERATOR WHERE NAZWA = 'µKowalski'")), QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TestUzytkownicy)

@@ -28,6 +28,7 @@ private slots:
     void cleanup();
     void calculatedTexts();
     void transListEditsThroughUpdateStatements();
+    void contractorsShowWhatIsCommitted();
 
 private:
     std::unique_ptr<TestSession> m_s;
@@ -115,6 +116,25 @@ void TestListyDokumentow::transListEditsThroughUpdateStatements()
     m_listy->trTrans.commit();
     QVERIFY(!q.isActive());
     QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM TRANS")), QStringLiteral("1"));
+}
+
+void TestListyDokumentow::contractorsShowWhatIsCommitted()
+{
+    const int other = m_s->addCompany(QStringLiteral("Inna"));
+    QVERIFY(m_listy->OtworzKontrah());
+    QCOMPARE(m_listy->Kontrah.recordCount(), 0);
+    for (int i = 0; i < 5; ++i)
+        m_s->exec(QStringLiteral("INSERT INTO TRANS (TRANS_ID, FIRMA_ID, KONTRAHENT, KOD_OPER, KOD_WAL, DATA_TRANS, KURS, PRZEL) "
+                                 "VALUES (%1, %2, 'Kontrahent %3', 'S', 'EUR', '2024-03-01', 4.3, 1)")
+                      .arg(900 + i)
+                      .arg(i % 2 ? other : m_s->firmaId())
+                      .arg(QChar(u'A' + (4 - i))));
+    // Every company's contractors, in ascending order, as committed now.
+    QVERIFY(m_listy->OtworzKontrah());
+    QStringList names;
+    for (int r = 0; r < m_listy->Kontrah.recordCount(); ++r)
+        names.append(m_listy->Kontrah.value(r, QStringLiteral("KONTRAHENT")).asString().trimmed());
+    QCOMPARE(names, (QStringList{"Kontrahent A", "Kontrahent B", "Kontrahent C", "Kontrahent D", "Kontrahent E"}));
 }
 
 QTEST_GUILESS_MAIN(TestListyDokumentow)

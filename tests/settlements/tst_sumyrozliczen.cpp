@@ -92,6 +92,9 @@ void TestSumyRozliczen::settledTotalsNeverStoreFailureMarker()
     QCOMPARE(m_sumy->RozliczonaSuma(doc), (TPara{Currency::fromUnits(-1), Currency::fromUnits(-1)}));
     QCOMPARE(m_sumy->SumaCzesciowa(doc, 0), (TPara{Currency::fromUnits(-1), Currency::fromUnits(-1)}));
     QVERIFY_THROWS_EXCEPTION(db::Error, m_sumy->AktualKwoteRozl(doc));
+    // A failed read is an error, never an amount to settle up to.
+    QVERIFY_THROWS_EXCEPTION(db::Error, m_sumy->MaxNettoRozlicz(doc));
+    QVERIFY_THROWS_EXCEPTION(db::Error, m_sumy->MaxVatRozlicz(doc));
     QCOMPARE(m_s->one(QStringLiteral("SELECT NETTO_ROZL || '/' || VAT_ROZL FROM TRANS WHERE TRANS_ID = %1").arg(doc)),
              QStringLiteral("12.0000/3.0000"));
 }

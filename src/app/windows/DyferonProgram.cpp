@@ -3,6 +3,7 @@
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TMainFrm.h"
 #include "app/windows/TOkna.h"
+#include "core/gui/UserAction.h"
 #include "db/Tdm.h"
 
 #include <QString>
@@ -26,16 +27,21 @@ bool DyferonProgram::Start()
     return Start(QString());
 }
 
+// Every failure of the start-up (unreadable settings, a database that is not
+// the program's) shows its message in the error box; the program then ends.
 bool DyferonProgram::Start(const QString &configDirectory)
 {
-    m_main = std::make_unique<TMainFrm>();
-    m_dm = std::make_unique<db::Tdm>();
-    const bool connected = configDirectory.isEmpty() ? m_dm->DataModuleCreate() : m_dm->DataModuleCreate(configDirectory);
-    if (!connected)
-        return false;
-    m_okna = std::make_unique<TOkna>(*m_dm, m_main.get());
-    m_main->setOkna(m_okna.get());
-    return true;
+    bool started = false;
+    core::UserAction::run([&] {
+        m_main = std::make_unique<TMainFrm>();
+        m_dm = std::make_unique<db::Tdm>();
+        if (!(configDirectory.isEmpty() ? m_dm->DataModuleCreate() : m_dm->DataModuleCreate(configDirectory)))
+            return;
+        m_okna = std::make_unique<TOkna>(*m_dm, m_main.get());
+        m_main->setOkna(m_okna.get());
+        started = true;
+    });
+    return started;
 }
 
 bool DyferonProgram::Zaloguj()

@@ -53,7 +53,10 @@ TMainFrm::TMainFrm() : gWindow(QStringLiteral("Dyferon"), QStringLiteral("MainFr
 
 TMainFrm::~TMainFrm()
 {
-    SaveCurrentFirmId(Global.aktFirmaId());
+    // Only a company chosen in this run is stored: after a cancelled login
+    // or a failed start the one stored last time stays.
+    if (!Inicjalizacja)
+        SaveCurrentFirmId(Global.aktFirmaId());
 }
 
 void TMainFrm::buildWindow()
