@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Installs with apt-get whatever Dyferon needs to build, run and be tested on
-# Debian 12 and is not installed yet. Runs as root, or through sudo.
+# Installs with apt-get whatever Dyferon needs on Debian 12 and is not
+# installed yet. Runs as root, or through sudo.
+#   install-deps.sh run    to build and run the program (the default)
+#   install-deps.sh test   also what the tests, screenshots and reports need
 set -euo pipefail
+profile=${1:-run}
 
 packages=(
   # build
   cmake g++ make qt6-base-dev firebird-dev
   # the embedded database engine and the Firebird tools
   firebird3.0-server-core firebird3.0-utils
-  # a private Firebird server for the multi-user tests
-  firebird3.0-server
-  # screens, screenshots and printed reports
-  xvfb xauth xdotool imagemagick poppler-utils fonts-dejavu-core fonts-liberation2
-  # certificates for the HTTPS tests
-  openssl ca-certificates
+  # the fonts the printed reports measure with, certificates for HTTPS
+  fonts-liberation2 fonts-dejavu-core ca-certificates
 )
+if [ "$profile" = test ]; then
+  packages+=(
+    # a private Firebird server for the multi-user tests (its package starts a
+    # system service, which the program itself never needs)
+    firebird3.0-server
+    # screens, screenshots and printed reports
+    xvfb xauth xdotool imagemagick poppler-utils
+    # certificates for the HTTPS tests
+    openssl
+  )
+elif [ "$profile" != run ]; then
+  echo "Użycie: install-deps.sh [run|test]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,8 +5,9 @@
 # DYFERON_ADMIN_PASSWORD), and writes Dyferon.ini beside the program.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install-deps.sh"
-"$top/scripts/build.sh"
+"$top/scripts/install-deps.sh" run
+# Only what running needs: the program and its administration tool.
+"$top/scripts/build.sh" dyferon dyferon-admin
 
 bin="$top/build/bin"
 ini="$bin/Dyferon.ini"

@@ -5,8 +5,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$top/screenshots}")
-"$top/scripts/install-deps.sh"
-"$top/scripts/build.sh" >/dev/null
+"$top/scripts/install-deps.sh" test
+"$top/scripts/build.sh" dyferon-admin dyferon-screenshots >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -17,20 +17,6 @@ namespace db {
 
 const QString DatabaseInit::AdministratorName = QStringLiteral("KIEROWNIKPLUS");
 
-namespace {
-
-QStringList names(Transaction &t, const QString &sql)
-{
-    Statement s(t, sql, Statement::Parameters::None);
-    s.execute();
-    QStringList out;
-    while (s.fetch())
-        out.append(s.value(0).asString().trimmed());
-    return out;
-}
-
-} // namespace
-
 QString DatabaseInit::passwordProblem(const QString &adminPassword)
 {
     if (adminPassword.trimmed().size() < MinPasswordLength)
@@ -75,17 +61,8 @@ DatabaseInit::Report DatabaseInit::create(const QString &database, const QString
         insert.execute();
         t.commit();
 
-        Report report;
-        report.database = database;
-        report.administrator = AdministratorName;
-        t.start();
-        report.tables = names(t, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
-                                                "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
-        report.indexes = names(t, QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES "
-                                                 "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
-        t.commit();
         connection.close();
-        return report;
+        return Report{database, AdministratorName};
     } catch (const AppError &) {
         try {
             connection.drop();

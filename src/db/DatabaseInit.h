@@ -13,8 +13,6 @@ public:
     struct Report
     {
         QString database;
-        QStringList tables;
-        QStringList indexes;
         QString administrator;
     };
 

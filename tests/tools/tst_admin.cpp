@@ -97,6 +97,15 @@ void TestAdmin::initDbMakesUsableDatabase()
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY(r.out.contains(QStringLiteral("Utworzono bazę danych: ") + database));
     QVERIFY(r.out.contains(QStringLiteral("Administrator: KIEROWNIKPLUS")));
+    // A short summary: what was made and what to do next; the inner workings
+    // are the business of "info".
+    QVERIFY2(r.out.contains(QStringLiteral("Plik=") + database), qPrintable(r.out));
+    QVERIFY2(!r.out.contains(QStringLiteral("Tabele")) && !r.out.contains(QStringLiteral("GENER")), qPrintable(r.out));
+    QVERIFY(r.out.count(QLatin1Char('\n')) <= 6);
+    const Run info = admin({QStringLiteral("info"), QStringLiteral("--database"), database});
+    QVERIFY2(info.out.contains(QStringLiteral("Tabele (13): FIRMY, GENER, KONTO")), qPrintable(info.out));
+    QVERIFY2(info.out.contains(QStringLiteral("TMP_TRANS_DATA_A")), qPrintable(info.out));
+    QVERIFY2(info.out.contains(QStringLiteral("Licznik identyfikatorów GENER: następny ")), qPrintable(info.out));
 
     db::Connection c;
     c.open(database, QStringLiteral("SYSDBA"), QString());

@@ -37,6 +37,17 @@ bool firstLine(const QString &path, QString *line)
     return true;
 }
 
+// The first column of every row, trimmed.
+QStringList names(db::Transaction &t, const QString &sql)
+{
+    db::Statement s(t, sql, db::Statement::Parameters::None);
+    s.execute();
+    QStringList out;
+    while (s.fetch())
+        out.append(s.value(0).asString().trimmed());
+    return out;
+}
+
 } // namespace
 
 AdminTool::AdminTool() : m_out(stdout), m_err(stderr)
@@ -147,10 +158,11 @@ int AdminTool::initDb(const QStringList &arguments)
         const db::DatabaseInit::Report report =
             db::DatabaseInit::create(baza.nazwa, baza.uzytkownik, baza.haslo, adminPassword);
         m_out << "Utworzono bazę danych: " << report.database << "\n"
-              << "Tabele (" << report.tables.size() << "): " << report.tables.join(QStringLiteral(", ")) << "\n"
-              << "Indeksy (" << report.indexes.size() << "): " << report.indexes.join(QStringLiteral(", ")) << "\n"
-              << "Licznik identyfikatorów GENER: jeden wiersz\n"
-              << "Administrator: " << report.administrator << "\n";
+              << "Administrator: " << report.administrator << " (z podanym hasłem)\n"
+              << "Dalej: w pliku Dyferon.ini obok programu wpisz\n"
+              << "  [Baza]\n"
+              << "  Plik=" << report.database << "\n"
+              << "i uruchom program. Zawartość bazy pokazuje: dyferon-admin info --database " << report.database << "\n";
         m_out.flush();
         return 0;
     } catch (const AppError &e) {
@@ -182,6 +194,18 @@ int AdminTool::info(const QStringList &arguments)
               << "Kursy walut: " << s.value(2).asInt() << "\n"
               << "Ostatnia tabela kursów: "
               << (last.isEmpty() ? QStringLiteral("-") : last) << "\n";
+        s.close();
+        const QStringList tables = names(t, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                                          "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+        const QStringList indexes = names(t, QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES "
+                                                           "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"));
+        const QStringList gener = names(t, QStringLiteral("SELECT NEXT_ID FROM GENER"));
+        m_out << "Tabele (" << tables.size() << "): " << tables.join(QStringLiteral(", ")) << "\n"
+              << "Indeksy (" << indexes.size() << "): " << indexes.join(QStringLiteral(", ")) << "\n"
+              << "Licznik identyfikatorów GENER: "
+              << (gener.size() == 1 ? QStringLiteral("następny %1").arg(gener.first())
+                                    : QStringLiteral("%1 wierszy (baza uszkodzona)").arg(gener.size()))
+              << "\n";
         m_out.flush();
         t.commit();
         connection.close();
