@@ -1,6 +1,7 @@
 #include "rates/NbpClient.h"
 
 #include "core/AppError.h"
+#include "core/TerminationSignals.h"
 
 #include <QEventLoop>
 #include <QNetworkProxy>
@@ -53,16 +54,29 @@ QByteArray NbpClient::get(const QString &path)
         reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A request to end the program does not wait for a slow server.
+    QTimer koniec;
+    bool przerwano = false;
+    QObject::connect(&koniec, &QTimer::timeout, &loop, [&] {
+        if (TerminationSignals::requested()) {
+            przerwano = true;
+            reply->abort();
+        }
+    });
+    koniec.start(100);
     deadline.start(m_timeout * 2);
     if (!reply->isFinished())
         loop.exec();
     deadline.stop();
+    koniec.stop();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     const QString reason = reply->errorString();
     const QByteArray body = reply->readAll();
     reply->deleteLater();
+    if (przerwano)
+        throw AppError(QStringLiteral("Pobieranie przerwane: program kończy pracę."));
     if (timedOut || error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
         throw AppError(QStringLiteral("Serwer %1 nie odpowiedział w ciągu %2 s.").arg(m_konfig.serwer).arg(m_timeout / 1000));
     if (error == QNetworkReply::SslHandshakeFailedError)

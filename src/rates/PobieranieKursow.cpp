@@ -4,6 +4,7 @@
 #include "core/ConversionError.h"
 #include "core/Daty.h"
 #include "core/MessageSink.h"
+#include "core/TerminationSignals.h"
 #include "db/DbSession.h"
 #include "db/TransactionScope.h"
 #include "rates/NbpClient.h"
@@ -17,6 +18,8 @@ using namespace db;
 namespace rates {
 
 const QString PobieranieKursow::KoniecDopisano = QStringLiteral("Wczytywanie kursów zakończone!");
+const QString PobieranieKursow::Przerwano =
+    QStringLiteral("Pobieranie kursów przerwane: program kończy pracę.\rTabele wczytane do tej chwili są zapisane.");
 const QString PobieranieKursow::KoniecBezZmian = QStringLiteral("Operacja zakończona - nie znaleziono nowszych danych.");
 
 namespace {
@@ -118,6 +121,8 @@ bool PobieranieKursow::wczytajTabele(const Wpis &wpis)
     try {
         xml = m_klient->get(KatalogXml + wpis.nazwa + QStringLiteral(".xml"));
     } catch (const AppError &e) {
+        if (TerminationSignals::requested())
+            throw AppError(Przerwano);
         m_komunikaty.Blad(QStringLiteral("Nie udało się pobrać pliku.") + QStringLiteral("\r\r") + e.message());
         return false;
     }
@@ -163,6 +168,9 @@ bool PobieranieKursow::WczytajKursy()
             }
             emit postep(0, static_cast<int>(wpisy.size()));
             for (int i = 0; i < wpisy.size(); ++i) {
+                // Between two tables: the only place a request to end stops the run.
+                if (TerminationSignals::requested())
+                    throw AppError(Przerwano);
                 if (!wczytajTabele(wpisy.at(i))) {
                     ok = false;
                     break;

@@ -52,6 +52,7 @@ public:
 
     static const QString KoniecDopisano;  // "Wczytywanie kursów zakończone!"
     static const QString KoniecBezZmian;  // "Operacja zakończona - nie znaleziono nowszych danych."
+    static const QString Przerwano;       // a request to end the program stopped the run
 
 signals:
     void trwa(bool running);

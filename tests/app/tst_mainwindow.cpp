@@ -3,7 +3,10 @@
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TMainFrm.h"
 #include "app/windows/TOkna.h"
+#include "app/windows/TOperatorzyFrm.h"
 #include "app/windows/TWybierzFirmaFrm.h"
+#include "core/TerminationSignals.h"
+#include "core/TWindow.h"
 #include "core/gui/DyferonApplication.h"
 #include "core/TGlobal.h"
 #include "core/UserSettings.h"
@@ -17,8 +20,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 using namespace core;
@@ -49,6 +55,9 @@ private slots:
     void startupFailureShownAndEnds_data();
     void startupFailureShownAndEnds();
     void cancelledLoginKeepsStoredCompany();
+    void signalEndsLikeZakoncz_data();
+    void signalEndsLikeZakoncz();
+    void programEndsOnSignalAtLogin();
 
 private:
     // Starts the program and logs in; false when either failed.
@@ -313,6 +322,66 @@ void TestMainWindow::cancelledLoginKeepsStoredCompany()
     QVERIFY(!m_program->Zaloguj());
     m_program.reset();
     QCOMPARE(GetCurrentFirmId(), 12);
+}
+
+void TestMainWindow::signalEndsLikeZakoncz_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestMainWindow::signalEndsLikeZakoncz()
+{
+    QFETCH(int, signal);
+    m_fixture->addCompany(11, QStringLiteral("Dąb"));
+    m_fixture->addCompany(12, QStringLiteral("Ćma"));
+    QVERIFY(startAs(QStringLiteral("KIEROWNIKPLUS"), ProgramFixture::AdminPassword));
+    TMainFrm &main = m_program->MainFrm();
+    main.move(50, 40);
+    main.resize(880, 540);
+    m_program->Okna().UstawBiezacaFirme(11, QStringLiteral("Dąb"));
+    // The signal comes while a dialog is open over the main window.
+    onModal<TOperatorzyFrm>([signal](TOperatorzyFrm *) { std::raise(signal); });
+    main.mnuUzytkownicy->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!main.isVisible(), 3000);
+    QVERIFY(!m_program->dm().Database().isOpen());
+    QVERIFY(unexpectedDialogs().isEmpty());
+    QVERIFY(messages.messages().isEmpty());
+    m_program.reset();
+    TerminationSignals::clear();
+    // Settings saved as on a normal exit.
+    QCOMPARE(GetCurrentFirmId(), 11);
+    TWindow stored(QStringLiteral("Dyferon"), QStringLiteral("MainFrm"));
+    QVERIFY(stored.Read());
+    QCOMPARE(stored.Width(), 880);
+}
+
+void TestMainWindow::programEndsOnSignalAtLogin()
+{
+    // The real program, with its configuration beside it, waiting at the login.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("dyferon"));
+    QVERIFY(QFile::copy(QStringLiteral(DYFERON_PATH), program));
+    QFile ini(dir.filePath(QStringLiteral("Dyferon.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Baza]\nPlik=" + m_fixture->database().name().toUtf8() + "\n");
+    ini.close();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(program);
+    QVERIFY(p.waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(p.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(!err.contains(QStringLiteral("terminate")) && !err.contains(QStringLiteral("rolled back")), qPrintable(err));
 }
 
 int main(int argc, char *argv[])

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 using namespace db;
 
 namespace {
@@ -41,6 +43,7 @@ class TestImportRates : public QObject
 private slots:
     void importsAndReports();
     void failureIsNonZero();
+    void requestToEndStopsBetweenTables();
 
 private:
     struct Run
@@ -116,6 +119,58 @@ void TestImportRates::failureIsNonZero()
     r = run({QStringLiteral("import-rates"), QStringLiteral("--config"), dir.filePath(QStringLiteral("brak.ini"))});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(QStringLiteral("Brak pliku konfiguracyjnego")), qPrintable(r.err));
+}
+
+void TestImportRates::requestToEndStopsBetweenTables()
+{
+    TempDatabase database;
+    TestHttpsServer server(Data + QStringLiteral("/test-server.pem"), Data + QStringLiteral("/test-server.key"));
+    QStringList names;
+    for (int i = 1; i <= 3; ++i) {
+        const QDate day(2023, 3, i + 1);
+        names.append(NbpTables::fileName(i + 40, day));
+        server.serve(QStringLiteral("/dane/kursy/xml/") + names.last() + QStringLiteral(".xml"),
+                     NbpTables::table(QStringLiteral("0%1/A/NBP/2023").arg(i + 40), day, NbpTables::usualRates(i)));
+    }
+    // The second table never comes: the tool is told to end while it waits.
+    const QString second = QStringLiteral("/dane/kursy/xml/") + names[1] + QStringLiteral(".xml");
+    server.hang(second);
+    server.serve(QStringLiteral("/dane/kursy/xml/dir2023.txt"), NbpTables::directory(names));
+    QTemporaryDir dir;
+    const QString ini = writeIni(dir.filePath(QStringLiteral("nocny.ini")), database, server);
+
+    QProcess p;
+    QEventLoop loop;
+    connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (server.count(second) > 0 && p.state() == QProcess::Running) {
+            ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+            poll.stop();
+        }
+    });
+    poll.start(20);
+    p.start(QStringLiteral(DYFERON_ADMIN_PATH),
+            {QStringLiteral("import-rates"), QStringLiteral("--config"), ini, QStringLiteral("--year"), QStringLiteral("2023")});
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(p.state(), QProcess::NotRunning);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("Pobieranie kursów przerwane: program kończy pracę.")), qPrintable(err));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("041/A/NBP/2023 z 02-03-2023\n"));
+    // The first table is stored whole, the interrupted one not at all.
+    auto c = database.connect();
+    db::Transaction t(*c, db::TransactionOptions::readOnlyCommitted());
+    t.start();
+    db::Statement s(t, QStringLiteral("SELECT (SELECT COUNT(*) FROM KURSY), (SELECT COUNT(*) FROM WCZYTANE) FROM RDB$DATABASE"));
+    s.execute();
+    QVERIFY(s.fetch());
+    QCOMPARE(s.value(0).asInt(), 4);
+    QCOMPARE(s.value(1).asInt(), 1);
+    s.close();
+    t.commit();
 }
 
 QTEST_GUILESS_MAIN(TestImportRates)

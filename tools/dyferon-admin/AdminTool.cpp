@@ -2,6 +2,7 @@
 
 #include "CliMessages.h"
 #include "core/Daty.h"
+#include "core/TerminationSignals.h"
 #include "db/Connection.h"
 #include "db/DatabaseInit.h"
 #include "db/DbError.h"
@@ -239,6 +240,9 @@ int AdminTool::importRates(const QStringList &arguments)
     try {
         db::DbSession sesja;
         sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        // After the database client, which catches SIGINT and SIGTERM itself:
+        // a request to end stops the run between two tables.
+        TerminationSignals sygnaly;
         PobieranieKursow pobieranie(sesja, NbpKonfig::read(KonfigPlik()), messages);
         if (rok > 0)
             pobieranie.Archiwum(rok);

@@ -3,10 +3,15 @@
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TMainFrm.h"
 #include "app/windows/TOkna.h"
+#include "core/TerminationSignals.h"
 #include "core/gui/UserAction.h"
 #include "db/Tdm.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QString>
+#include <QTimer>
 
 using namespace db;
 
@@ -16,6 +21,7 @@ DyferonProgram::DyferonProgram() = default;
 
 DyferonProgram::~DyferonProgram()
 {
+    m_sygnaly.reset();
     // The windows go before the data module whose connection they use.
     m_okna.reset();
     m_main.reset();
@@ -39,6 +45,9 @@ bool DyferonProgram::Start(const QString &configDirectory)
             return;
         m_okna = std::make_unique<TOkna>(*m_dm, m_main.get());
         m_main->setOkna(m_okna.get());
+        // After the database client, which installs signal handlers of its own.
+        m_sygnaly = std::make_unique<core::TerminationSignals>();
+        QObject::connect(m_sygnaly.get(), &core::TerminationSignals::received, m_main.get(), [this] { Zakoncz(); });
         started = true;
     });
     return started;
@@ -46,10 +55,27 @@ bool DyferonProgram::Start(const QString &configDirectory)
 
 bool DyferonProgram::Zaloguj()
 {
-    if (!m_okna->LoginFrm->Autoryzacja())
+    if (core::TerminationSignals::requested() || !m_okna->LoginFrm->Autoryzacja()
+        || core::TerminationSignals::requested())
         return false;
     m_main->show();
     return true;
+}
+
+void DyferonProgram::Zakoncz()
+{
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->done(QMessageBox::No);
+        else if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(50, m_main.get(), [this] { Zakoncz(); });
+        return;
+    }
+    if (m_main && m_main->isVisible())
+        m_main->actZakoncz();
 }
 
 } // namespace app

@@ -3,6 +3,9 @@
 #include <QString>
 #include <memory>
 
+namespace core {
+class TerminationSignals;
+}
 namespace db {
 class Tdm;
 }
@@ -27,6 +30,11 @@ public:
     bool Start(const QString &configDirectory);
     // The login; true when a user was admitted and the main window shows.
     bool Zaloguj();
+    // A request to end from outside (a signal): the open windows close from
+    // the top, a pending question is answered no, a window busy with a run
+    // is asked again until the run stops at a safe point, then the program
+    // ends as "&Zakończ" ends it.
+    void Zakoncz();
 
     TMainFrm &MainFrm() { return *m_main; }
     db::Tdm &dm() { return *m_dm; }
@@ -36,6 +44,7 @@ private:
     std::unique_ptr<TMainFrm> m_main;
     std::unique_ptr<db::Tdm> m_dm;
     std::unique_ptr<TOkna> m_okna;
+    std::unique_ptr<core::TerminationSignals> m_sygnaly;
 };
 
 } // namespace app

@@ -2,8 +2,11 @@
 
 #include "core/AppError.h"
 #include "core/Komunikaty.h"
+#include "core/TerminationSignals.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace core {
 
@@ -16,7 +19,11 @@ bool UserAction::run(const std::function<void()> &action)
         // A wait cursor the action set must not outlive it.
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        Blad(e.message());
+        // A program that is being ended shows no more boxes.
+        if (TerminationSignals::requested())
+            std::fprintf(stderr, "Dyferon: %s\n", e.what());
+        else
+            Blad(e.message());
         return false;
     }
 }
