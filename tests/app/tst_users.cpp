@@ -68,7 +68,7 @@ void TestUsers::buttonsFollowSelectedRow()
                               .arg(d->UsunBtn->isEnabled()));
         };
         QCOMPARE(d->windowTitle(), QStringLiteral("Użytkownicy"));
-        QCOMPARE(d->Grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Użytkownik"));
+        QCOMPARE(d->Grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Użytkownik"));
         d->Grid->selectRow(0); // KIEROWNIKPLUS
         state();
         d->Grid->selectRow(1); // Jan

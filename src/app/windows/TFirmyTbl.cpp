@@ -88,7 +88,7 @@ void TFirmyTbl::UsunBtnClick()
 
 void TFirmyTbl::done(int result)
 {
-    Grid->bind(nullptr, {});
+    Grid->bind(nullptr, QStringList());
     QDialog::done(result);
 }
 

@@ -78,7 +78,7 @@ void TOperatorzyFrm::UsunBtnClick()
 void TOperatorzyFrm::done(int result)
 {
     m_uzytkownicy->Zamknij();
-    Grid->bind(nullptr, {});
+    Grid->bind(nullptr, QStringList());
     QDialog::done(result);
 }
 

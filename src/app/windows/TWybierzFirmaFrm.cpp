@@ -58,7 +58,7 @@ void TWybierzFirmaFrm::SelectBtnClick()
 
 void TWybierzFirmaFrm::done(int result)
 {
-    Grid->bind(nullptr, {});
+    Grid->bind(nullptr, QStringList());
     m_firmy.close();
     if (m_transakcja.isActive())
         m_transakcja.commit();

@@ -1,9 +1,9 @@
 #include "db/gui/DatasetGrid.h"
 
 #include "db/Dataset.h"
+#include "db/gui/GridColumnsModel.h"
 
 #include <QHeaderView>
-
 
 namespace db {
 
@@ -16,53 +16,64 @@ DatasetGrid::DatasetGrid(QWidget *parent) : QTableView(parent)
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(5);
 }
 
-void DatasetGrid::bind(Dataset *dataset, const QStringList &columns)
+void DatasetGrid::bind(Dataset *dataset, const QStringList &fields)
+{
+    QList<Column> columns;
+    for (const QString &f : fields)
+        columns.append({f, QString(), 0, {}});
+    bind(dataset, columns);
+    if (columns.size() == 1)
+        horizontalHeader()->setStretchLastSection(true);
+}
+
+void DatasetGrid::bind(Dataset *dataset, const QList<Column> &columns)
 {
     if (m_dataset)
         disconnect(m_dataset, nullptr, this, nullptr);
+    GridColumnsModel *old = m_columns;
     m_dataset = dataset;
-    m_columns.clear();
-    for (const QString &c : columns)
-        m_columns.append(c.toUpper());
-    setModel(dataset);
+    m_columns = nullptr;
+    if (dataset) {
+        QList<GridColumnsModel::Column> mapped;
+        for (const Column &c : columns)
+            mapped.append({c.field.toUpper(), c.title, c.alignment});
+        m_columns = new GridColumnsModel(dataset, mapped, this);
+    }
+    setModel(m_columns);
+    delete old;
     if (!dataset)
         return;
-    connect(dataset, &QAbstractItemModel::modelReset, this, &DatasetGrid::showColumns);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].width > 0)
+            setColumnWidth(i, columns[i].width);
     connect(dataset, &Dataset::currentRowChanged, this, &DatasetGrid::followDataset);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
         if (m_dataset && current.isValid())
             m_dataset->setCurrentRow(current.row());
     });
-    showColumns();
+    connect(m_columns, &QAbstractItemModel::modelReset, this, [this] { followDataset(m_dataset->currentRow()); });
+    followDataset(dataset->currentRow());
 }
 
-void DatasetGrid::showColumns()
+void DatasetGrid::setTitle(int column, const QString &title)
 {
-    if (!m_dataset)
-        return;
-    const QStringList fields = m_dataset->fieldNames();
-    QHeaderView *header = horizontalHeader();
-    for (int i = 0; i < fields.size(); ++i)
-        setColumnHidden(i, !m_columns.contains(fields.at(i)));
-    for (int visual = 0; visual < m_columns.size(); ++visual) {
-        const int logical = static_cast<int>(fields.indexOf(m_columns.at(visual)));
-        if (logical >= 0)
-            header->moveSection(header->visualIndex(logical), visual);
-    }
-    if (m_columns.size() == 1)
-        header->setStretchLastSection(true);
-    followDataset(m_dataset->currentRow());
+    if (m_columns)
+        m_columns->setTitle(column, title);
+}
+
+QString DatasetGrid::title(int column) const
+{
+    return m_columns ? m_columns->headerData(column, Qt::Horizontal).toString() : QString();
 }
 
 void DatasetGrid::followDataset(int row)
 {
-    if (!m_dataset || row < 0 || row >= model()->rowCount()) {
+    if (!m_dataset || !m_columns || row < 0 || row >= m_columns->rowCount())
         return;
-    }
-    const int column = m_columns.isEmpty() ? 0 : static_cast<int>(m_dataset->fieldNames().indexOf(m_columns.first()));
-    const QModelIndex index = model()->index(row, std::max(0, column));
+    const QModelIndex index = m_columns->index(row, 0);
     if (selectionModel()->currentIndex().row() != row)
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
