@@ -34,6 +34,16 @@ QString sqlBool(const QString &s)
     return s == QLatin1String("T") ? QStringLiteral("'T'") : QStringLiteral("'N'");
 }
 
+QString sqlCurrLubNull(Currency v)
+{
+    return v.isZero() ? QStringLiteral("NULL") : sqlCurr(v);
+}
+
+QString sqlDateLubNull(Date d)
+{
+    return d.isNull() ? QStringLiteral("NULL") : sqlDate(d);
+}
+
 QString sqlInsert(const QString &Tab, const QString &sP, const QString &sV)
 {
     return QStringLiteral("INSERT INTO ") + Tab + QLatin1Char('(') + sP + QStringLiteral(") ") + QStringLiteral("VALUES(")

@@ -18,6 +18,10 @@ QString sqlDate(Date d);
 QString sqlCurr(Currency v);
 // 'T' for exactly "T", else 'N'.
 QString sqlBool(const QString &s);
+// sqlCurr of the amount, or NULL for 0 (an empty field).
+QString sqlCurrLubNull(Currency v);
+// sqlDate of the date, or NULL for no date.
+QString sqlDateLubNull(Date d);
 // INSERT INTO Tab(sP) VALUES(sV);
 QString sqlInsert(const QString &Tab, const QString &sP, const QString &sV);
 

@@ -4,6 +4,7 @@
 #include "core/Daty.h"
 #include "core/Kwoty.h"
 #include "db/DbSession.h"
+#include "documents/ObszarRoboczy.h"
 
 using namespace core;
 using db::Dataset;
@@ -178,6 +179,51 @@ bool ListyDokumentow::OtworzKontrah()
     } catch (const AppError &) {
         return false;
     }
+}
+
+QStringList ListyDokumentow::Kontrahenci() const
+{
+    QStringList nazwy;
+    for (int r = 0; r < Kontrah.recordCount(); ++r)
+        nazwy.append(Kontrah.value(r, QStringLiteral("KONTRAHENT")).asString().trimmed());
+    return nazwy;
+}
+
+void ListyDokumentow::OtworzRR(int Firma_Id, int rok, int mies)
+{
+    const ObszarRoboczy::Okres okres = ObszarRoboczy::Zakres(rok, mies);
+    trRR.restart();
+    qRR.close();
+    qRR.setParam(QStringLiteral("Firma_Id"), Firma_Id);
+    qRR.setParam(QStringLiteral("Data_Pocz"), okres.pierwszy);
+    qRR.setParam(QStringLiteral("Data_Konc"), okres.ostatni);
+    qRR.open();
+}
+
+void ListyDokumentow::OtworzSP(int Firma_Id, int rok, int mies)
+{
+    const ObszarRoboczy::Okres okres = ObszarRoboczy::Zakres(rok, mies);
+    trSP.restart();
+    qSP.close();
+    qSP.setParam(QStringLiteral("Firma_Id"), Firma_Id);
+    qSP.setParam(QStringLiteral("Data_Pocz"), okres.pierwszy);
+    qSP.setParam(QStringLiteral("Data_Konc"), okres.ostatni);
+    qSP.open();
+}
+
+void ListyDokumentow::OtworzKonto(int Firma_Id)
+{
+    trKonto.restart();
+    qKonto.close();
+    qKonto.setParam(QStringLiteral("Firma_Id"), Firma_Id);
+    qKonto.open();
+}
+
+void ListyDokumentow::Zamknij()
+{
+    for (db::Transaction *t : {&trTrans, &trRR, &trSP, &trKonto, &trKontrah})
+        if (t->isActive())
+            t->commit();
 }
 
 } // namespace documents

@@ -4,6 +4,8 @@
 #include "db/Dataset.h"
 #include "db/Transaction.h"
 
+#include <QStringList>
+
 namespace db {
 class DbSession;
 }
@@ -27,6 +29,17 @@ public:
     void Reopen_qTrans(int Firma_Id, core::TOperacja Operacja, int Trans_Id);
     // Reads the contractors again; false when they cannot be read.
     bool OtworzKontrah();
+    // The names of the contractors, without surrounding blanks.
+    QStringList Kontrahenci() const;
+
+    // The company's posted differences whose settlement (RR) or outflow (SP)
+    // date lies in the month, both ends included.
+    void OtworzRR(int Firma_Id, int rok, int mies);
+    void OtworzSP(int Firma_Id, int rok, int mies);
+    // The company's account lots.
+    void OtworzKonto(int Firma_Id);
+    // Ends the lists' transactions, which closes them (before a posting run).
+    void Zamknij();
 
     db::Transaction trTrans, trRR, trSP, trKonto, trKontrah;
     db::Dataset qTrans, qRR, qSP, qKonto;

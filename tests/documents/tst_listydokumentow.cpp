@@ -1,5 +1,8 @@
 #include "core/Kwoty.h"
+#include "db/DbError.h"
+#include "documents/Kredyt.h"
 #include "documents/ListyDokumentow.h"
+#include "documents/ObszarRoboczy.h"
 #include "support/TestSession.h"
 
 #include <QTest>
@@ -29,6 +32,9 @@ private slots:
     void calculatedTexts();
     void transListEditsThroughUpdateStatements();
     void contractorsShowWhatIsCommitted();
+    void monthOfPostedDifferences();
+    void deletionTakesSettlementsAllOrNothing();
+    void loanThroughListStatements();
 
 private:
     std::unique_ptr<TestSession> m_s;
@@ -135,6 +141,96 @@ void TestListyDokumentow::contractorsShowWhatIsCommitted()
     for (int r = 0; r < m_listy->Kontrah.recordCount(); ++r)
         names.append(m_listy->Kontrah.value(r, QStringLiteral("KONTRAHENT")).asString().trimmed());
     QCOMPARE(names, (QStringList{"Kontrahent A", "Kontrahent B", "Kontrahent C", "Kontrahent D", "Kontrahent E"}));
+}
+
+void TestListyDokumentow::monthOfPostedDifferences()
+{
+    const int firma = m_s->firmaId();
+    int id = 500;
+    for (const char *day : {"2024-01-31", "2024-02-01", "2024-02-29", "2024-03-01"})
+        m_s->exec(QStringLiteral("INSERT INTO RR (WPIS_ID, FIRMA_ID, ORG_DOC_ID, KOD_OPER, KOD_WAL, NETTO_WAL, DATA_TRANS_A, "
+                                 "DATA_TRANS_B, KURS_A, KURS_B, NETTO_PLUS) VALUES (%1, %2, 1, 'S', 'EUR', 10, '2024-01-02', "
+                                 "'%3', 4.2, 4.3, 1)")
+                      .arg(id++)
+                      .arg(firma)
+                      .arg(QLatin1String(day)));
+    m_listy->OtworzRR(firma, 2024, 2);
+    QCOMPARE(m_listy->qRR.recordCount(), 2);
+    QCOMPARE(m_listy->qRR.value(0, QStringLiteral("DATA_TRANS_B")).asDate(), d(2024, 2, 1));
+    QCOMPARE(m_listy->qRR.value(1, QStringLiteral("DATA_TRANS_B")).asDate(), d(2024, 2, 29));
+    QCOMPARE(ObszarRoboczy::Zakres(2024, 2).tytul, QStringLiteral("Miesiąc rozliczeniowy: Luty 2024"));
+    QCOMPARE(ObszarRoboczy::Zakres(2020, 3).tytul, QStringLiteral("Miesiąc rozliczeniowy: Marzec 2020"));
+    m_listy->OtworzSP(firma, 2024, 2);
+    QVERIFY(m_listy->qSP.isActive());
+    QVERIFY(m_listy->qSP.isEmpty());
+    // An empty month: the panels show only the heading.
+    const ObszarRoboczy::Szczegoly pusty = ObszarRoboczy::OpiszTabeleSP(m_listy->qSP);
+    QCOMPARE(pusty.naglowek, QStringLiteral("Kwota"));
+    QVERIFY(pusty.kwota.isEmpty() && pusty.roznica.isEmpty());
+    // An unfavourable difference: the sign on the difference cell only.
+    m_s->exec(QStringLiteral("UPDATE RR SET NETTO_PLUS = NULL, NETTO_MINUS = 12.5, NETTO_WAL = 1234.5, KURS_A = 4.2675 "
+                             "WHERE WPIS_ID = 502"));
+    m_listy->OtworzRR(firma, 2024, 2);
+    m_listy->qRR.setCurrentRow(1);
+    const ObszarRoboczy::Szczegoly s = ObszarRoboczy::OpiszTabeleRR(m_listy->qRR);
+    QCOMPARE(s.naglowek, QStringLiteral("Kwota EUR"));
+    QCOMPARE(s.kwota, QStringLiteral("1\u00a0234,50"));
+    QCOMPARE(s.kursA, QStringLiteral("4,2675"));
+    QCOMPARE(s.roznica, QStringLiteral("-12,50"));
+    QCOMPARE(s.dataB, QStringLiteral("29-02-2024"));
+    QCOMPARE(s.dataKursuA, QString());
+}
+
+void TestListyDokumentow::deletionTakesSettlementsAllOrNothing()
+{
+    const int sale = m_s->addDocument(QStringLiteral("S"), "1000");
+    for (int i = 0; i < 3; ++i)
+        m_s->exec(QStringLiteral("INSERT INTO ROZLICZ (ROZLICZ_ID, FIRMA_ID, TRANS_ID, DATA_ROZL, KOD_OPER, KOD_WAL, NETTO_WAL, "
+                                 "KURS, PRZEL, ZAKS) VALUES (%1, %2, %3, '2024-04-01', 'S', 'EUR', 100, 4.4, 1, 'N')")
+                      .arg(700 + i)
+                      .arg(m_s->firmaId())
+                      .arg(sale));
+    // The document cannot be deleted: its settlements stay too.
+    m_s->database().exec(QStringLiteral("CREATE EXCEPTION NIE_WOLNO 'nie wolno'"));
+    m_s->database().exec(QStringLiteral("CREATE TRIGGER TRANS_NIE_USUWAJ FOR TRANS BEFORE DELETE AS BEGIN EXCEPTION NIE_WOLNO; END"));
+    QVERIFY_THROWS_EXCEPTION(db::Error, ObszarRoboczy::UsunDokument(m_s->sesja(), sale));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM ROZLICZ WHERE TRANS_ID = %1").arg(sale)), QStringLiteral("3"));
+    m_s->database().exec(QStringLiteral("DROP TRIGGER TRANS_NIE_USUWAJ"));
+    ObszarRoboczy::UsunDokument(m_s->sesja(), sale);
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM ROZLICZ")), QStringLiteral("0"));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM TRANS")), QStringLiteral("0"));
+}
+
+void TestListyDokumentow::loanThroughListStatements()
+{
+    PolaDokumentu p;
+    p.firmaId = m_s->firmaId();
+    p.operacja = toKredyt;
+    p.kodWal = QStringLiteral("CHF");
+    p.kontrahent = QStringLiteral("Bank Śląski");
+    p.dataDokumentu = d(2024, 5, 6);
+    p.netto = Currency::fromUnits(50000);
+    p.kurs = Currency::fromRaw(41234);
+    m_listy->Otworz_qTrans(p.firmaId, toKredyt);
+    const int id = m_s->sesja().NextId();
+    m_listy->qTrans.appendRecord(Kredyt::Wiersz(p, id));
+    m_listy->trTrans.commitRetaining();
+    QCOMPARE(m_s->one(QStringLiteral("SELECT TRIM(KONTRAHENT) || '|' || NR_DOKUM || '|' || NETTO_WAL || '|' || KURS || '|' || "
+                                     "NETTO_PLN || '|' || PRZEL FROM TRANS WHERE TRANS_ID = %1").arg(id)),
+             QStringLiteral("Bank Śląski|                                        |50000.0000|4.1234|206170.0000|1"));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM TRANS WHERE VAT_WAL IS NULL AND DATA_KURS IS NULL AND VAT_PLN IS NULL "
+                                     "AND NETTO_ROZL IS NULL AND VAT_ROZL IS NULL AND ROZLICZONE IS NULL "
+                                     "AND NIE_LICZ_ROZN IS NULL AND TRANS_ID = %1").arg(id)),
+             QStringLiteral("1"));
+    // Corrected through the list's update: the currency stays.
+    p.nowy = false;
+    p.kodWal = QStringLiteral("EUR");
+    p.netto = Currency::fromRaw(3333300);
+    p.kurs = Currency::fromRaw(43217);
+    m_listy->qTrans.modifyRecord(m_listy->qTrans.currentRow(), Kredyt::Zmiany(p));
+    m_listy->trTrans.commitRetaining();
+    QCOMPARE(m_s->one(QStringLiteral("SELECT KOD_WAL || '|' || NETTO_PLN FROM TRANS WHERE TRANS_ID = %1").arg(id)),
+             QStringLiteral("CHF|1440.5500"));
 }
 
 QTEST_GUILESS_MAIN(TestListyDokumentow)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Currency.h"
+#include "core/Date.h"
+
+#include <QString>
+
+namespace rates {
+
+// Where the entry rules find the central bank's rates: the rate of a
+// currency on a day (0 when there is none) and the rate day of a date (the
+// latest day before it with an imported table, no date when there is none).
+class ZrodloKursow
+{
+public:
+    virtual ~ZrodloKursow() = default;
+    virtual core::Currency KursWAL(core::Date Data, const QString &KodWal) = 0;
+    virtual core::Date DataPop(core::Date d) = 0;
+};
+
+} // namespace rates
