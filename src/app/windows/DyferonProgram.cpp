@@ -22,6 +22,10 @@ DyferonProgram::DyferonProgram() = default;
 DyferonProgram::~DyferonProgram()
 {
     m_sygnaly.reset();
+    // Closing the connection commits every transaction still open on it, of
+    // the data module and of the windows alike.
+    if (m_dm)
+        m_dm->Zamknij();
     // The windows go before the data module whose connection they use.
     m_okna.reset();
     m_main.reset();

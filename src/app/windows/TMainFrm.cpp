@@ -9,6 +9,7 @@
 #include "app/windows/TOperatorzyFrm.h"
 #include "app/windows/TWybierzFirmaFrm.h"
 #include "app/windows/TZmianaHaslaFrm.h"
+#include "documents/windows/TDokumTbl.h"
 #include "core/Clock.h"
 #include "core/gui/UserAction.h"
 #include "core/Komunikaty.h"
@@ -284,7 +285,8 @@ void TMainFrm::actZakoncz()
 
 void TMainFrm::actDokumenty()
 {
-    niedostepne(QStringLiteral("Dokumenty - edycja i wydruki"));
+    m_okna->DokumTbl->Execute();
+    FormActivate();
 }
 
 void TMainFrm::actKsieguj()

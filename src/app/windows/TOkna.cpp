@@ -8,6 +8,11 @@
 #include "app/windows/TWybierzFirmaFrm.h"
 #include "app/windows/TZmianaHaslaFrm.h"
 #include "core/TGlobal.h"
+#include "documents/windows/TDokumFrm.h"
+#include "documents/windows/TDokumTbl.h"
+#include "documents/windows/TKredytFrm.h"
+#include "documents/windows/TTransBankFrm.h"
+#include "documents/windows/TWyborWalutyFrm.h"
 #include "db/Konfig.h"
 #include "db/Tdm.h"
 #include "rates/windows/TWczytajFrm.h"
@@ -15,7 +20,7 @@
 namespace app {
 
 TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
-    : dm(module), Kartoteka(module), Firmy(module, Kartoteka), Kursy(module)
+    : dm(module), Kartoteka(module), Firmy(module, Kartoteka), Kursy(module), Dokumenty(module)
 {
     // The dialogs belong to the main window, which centres and deletes them;
     // the login shows before the main window and stands on its own.
@@ -26,10 +31,26 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     WybierzFirmaFrm = new TWybierzFirmaFrm(dm, mainWindow);
     ZmianaHaslaFrm = new TZmianaHaslaFrm(dm, mainWindow);
     OperatorzyFrm = new TOperatorzyFrm(dm, mainWindow);
+    WyborWalutyFrm = new documents::TWyborWalutyFrm(dm, mainWindow);
+    DokumFrm = new documents::TDokumFrm(dm, Kursy, Dokumenty, mainWindow);
+    TransBankFrm = new documents::TTransBankFrm(dm, Kursy, Dokumenty, mainWindow);
+    KredytFrm = new documents::TKredytFrm(dm, Dokumenty, mainWindow);
+    DokumTbl = new documents::TDokumTbl(dm, Dokumenty, *WyborWalutyFrm, *DokumFrm, *TransBankFrm, *KredytFrm, mainWindow);
+    documents::TDokumTbl::Wyjscia wyjscia;
+    wyjscia.jestFirma = [this] { return Kartoteka.jestFirma(); };
+    DokumTbl->setWyjscia(wyjscia);
     LoginFrm = std::make_unique<TLoginFrm>(dm);
 }
 
-TOkna::~TOkna() = default;
+TOkna::~TOkna()
+{
+    // The windows showing the shared lists go before the lists.
+    delete DokumTbl;
+    delete DokumFrm;
+    delete TransBankFrm;
+    delete KredytFrm;
+    delete WyborWalutyFrm;
+}
 
 void TOkna::UstawBiezacaFirme(int firmaId, const QString &nazwa)
 {

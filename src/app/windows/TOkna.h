@@ -2,6 +2,7 @@
 
 #include "app/logic/FirmyLogika.h"
 #include "app/logic/KartotekaFirm.h"
+#include "documents/ListyDokumentow.h"
 #include "rates/KursyNbp.h"
 
 #include <QString>
@@ -14,6 +15,13 @@ class Tdm;
 }
 namespace rates {
 class TWczytajFrm;
+}
+namespace documents {
+class TDokumFrm;
+class TDokumTbl;
+class TKredytFrm;
+class TTransBankFrm;
+class TWyborWalutyFrm;
 }
 
 namespace app {
@@ -44,6 +52,7 @@ public:
     KartotekaFirm Kartoteka;
     FirmyLogika Firmy;
     rates::KursyNbp Kursy;
+    documents::ListyDokumentow Dokumenty;
     std::unique_ptr<TLoginFrm> LoginFrm;
     TAboutFrm *AboutFrm;
     TFirmaFrm *FirmaFrm;
@@ -52,6 +61,11 @@ public:
     TOperatorzyFrm *OperatorzyFrm;
     TZmianaHaslaFrm *ZmianaHaslaFrm;
     rates::TWczytajFrm *WczytajFrm;
+    documents::TWyborWalutyFrm *WyborWalutyFrm;
+    documents::TDokumFrm *DokumFrm;
+    documents::TTransBankFrm *TransBankFrm;
+    documents::TKredytFrm *KredytFrm;
+    documents::TDokumTbl *DokumTbl;
 };
 
 } // namespace app

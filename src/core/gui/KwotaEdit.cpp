@@ -21,6 +21,15 @@ Currency KwotaEdit::wartosc() const
     return WpisanaKwota(text(), m_miejsca);
 }
 
+std::optional<Currency> KwotaEdit::wartoscJesliPoprawna() const
+{
+    try {
+        return wartosc();
+    } catch (const AppError &) {
+        return std::nullopt;
+    }
+}
+
 void KwotaEdit::ustaw(Currency v)
 {
     setText(v.isZero() ? QString() : FormatKwota(v, m_miejsca));
@@ -31,11 +40,9 @@ void KwotaEdit::uporzadkuj()
 {
     if (isReadOnly())
         return;
-    try {
-        ustaw(wartosc());
-    } catch (const AppError &) {
-        // The text stays as typed; reading it on saving says what is wrong.
-    }
+    // A text that cannot be read stays as typed; saving says what is wrong.
+    if (const auto v = wartoscJesliPoprawna())
+        ustaw(*v);
 }
 
 } // namespace core

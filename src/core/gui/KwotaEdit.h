@@ -3,6 +3,7 @@
 #include "core/Currency.h"
 
 #include <QLineEdit>
+#include <optional>
 
 namespace core {
 
@@ -18,6 +19,8 @@ public:
 
     // The value typed; ConversionError for a text that is not an amount.
     Currency wartosc() const;
+    // The value, or nothing while the text cannot be read.
+    std::optional<Currency> wartoscJesliPoprawna() const;
     void ustaw(Currency v);
     // Whether the field shows nothing (a zero amount is empty).
     bool pusta() const { return text().trimmed().isEmpty(); }

@@ -1,0 +1,254 @@
+#include "documents/windows/TDokumFrm.h"
+
+#include "core/Clock.h"
+#include "core/Komunikaty.h"
+#include "core/MessageSink.h"
+#include "core/gui/DataEdit.h"
+#include "core/gui/DialogStyle.h"
+#include "core/gui/KwotaEdit.h"
+#include "core/gui/PrzyciskKopiuj.h"
+#include "core/gui/UserAction.h"
+#include "documents/Faktura.h"
+#include "documents/ListyDokumentow.h"
+#include "documents/PropozycjaKursu.h"
+#include "documents/ZapisDokumentu.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace core;
+
+namespace documents {
+
+namespace {
+
+KwotaEdit *tylkoDoOdczytu(KwotaEdit *e)
+{
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+} // namespace
+
+TDokumFrm::TDokumFrm(db::DbSession &sesja, rates::ZrodloKursow &kursy, ListyDokumentow &listy, QWidget *parent)
+    : QDialog(parent), m_sesja(sesja), m_kursy(kursy), m_listy(listy)
+{
+    setObjectName(QStringLiteral("DokumFrm"));
+    EdKontrahent = new QComboBox(this);
+    EdKontrahent->setEditable(true);
+    EdKontrahent->setInsertPolicy(QComboBox::NoInsert);
+    EdKontrahent->setMinimumWidth(360);
+    EdNrDokum = new QLineEdit(this);
+    EdDataDokum = new DataEdit(this);
+    EdDataDokum->ustaw(Date::fromQDate(Clock::today()));
+    KopiujNrBtn = new PrzyciskKopiuj(EdNrDokum, this);
+    KopiujDateBtn = new PrzyciskKopiuj(EdDataDokum, this);
+
+    auto *dane = new QGroupBox(QStringLiteral("Dane dokumentu"), this);
+    auto *daneL = new QGridLayout(dane);
+    auto etykieta = [this](const QString &tekst, QWidget *pole) {
+        auto *l = new QLabel(tekst, this);
+        l->setBuddy(pole);
+        return l;
+    };
+    daneL->addWidget(etykieta(QStringLiteral("&Kontrahent"), EdKontrahent), 0, 0);
+    daneL->addWidget(EdKontrahent, 0, 1, 1, 2);
+    daneL->addWidget(etykieta(QStringLiteral("&Numer dokumentu"), EdNrDokum), 1, 0);
+    daneL->addWidget(EdNrDokum, 1, 1);
+    daneL->addWidget(KopiujNrBtn, 1, 2);
+    daneL->addWidget(etykieta(QStringLiteral("&Data dokumentu"), EdDataDokum), 2, 0);
+    auto *dataL = new QHBoxLayout;
+    dataL->addWidget(EdDataDokum);
+    dataL->addStretch();
+    daneL->addLayout(dataL, 2, 1);
+    daneL->addWidget(KopiujDateBtn, 2, 2);
+
+    EdNettoWAL = new KwotaEdit(2, this);
+    EdVatWAL = new KwotaEdit(2, this);
+    EdBruttoWAL = tylkoDoOdczytu(new KwotaEdit(2, this));
+    m_kwotyWal = new QGroupBox(this);
+    auto *walL = new QGridLayout(m_kwotyWal);
+    walL->addWidget(etykieta(QStringLiteral("Netto"), EdNettoWAL), 0, 0);
+    walL->addWidget(EdNettoWAL, 0, 1);
+    walL->addWidget(etykieta(QStringLiteral("VAT"), EdVatWAL), 1, 0);
+    walL->addWidget(EdVatWAL, 1, 1);
+    walL->addWidget(new QLabel(QStringLiteral("Brutto"), this), 2, 0);
+    walL->addWidget(EdBruttoWAL, 2, 1);
+
+    EdDataKursu = new DataEdit(this);
+    EdKursWAL = new KwotaEdit(4, this);
+    WstawKursBtn = new QPushButton(QStringLiteral("&Wstaw kurs   NBP"), this);
+    m_kursGrupa = new QGroupBox(this);
+    auto *kursL = new QGridLayout(m_kursGrupa);
+    kursL->addWidget(etykieta(QStringLiteral("Kurs z dnia"), EdDataKursu), 0, 0);
+    kursL->addWidget(EdDataKursu, 0, 1);
+    m_kursEtykieta = etykieta(QString(), EdKursWAL);
+    kursL->addWidget(m_kursEtykieta, 1, 0);
+    kursL->addWidget(EdKursWAL, 1, 1);
+    kursL->addWidget(WstawKursBtn, 2, 0, 1, 2);
+
+    EdNettoPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
+    EdVatPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
+    EdBruttoPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
+    KopiujBruttoBtn = new PrzyciskKopiuj(EdBruttoPLN, this);
+    auto *pln = new QGroupBox(QStringLiteral("Kwoty transakcji w PLN"), this);
+    auto *plnL = new QGridLayout(pln);
+    plnL->addWidget(new QLabel(QStringLiteral("Netto"), this), 0, 0);
+    plnL->addWidget(EdNettoPLN, 0, 1);
+    plnL->addWidget(new QLabel(QStringLiteral("VAT"), this), 1, 0);
+    plnL->addWidget(EdVatPLN, 1, 1);
+    plnL->addWidget(new QLabel(QStringLiteral("Brutto"), this), 2, 0);
+    plnL->addWidget(EdBruttoPLN, 2, 1);
+    plnL->addWidget(KopiujBruttoBtn, 2, 2);
+
+    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
+    PostBtn->setDefault(true);
+    AnulujBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+
+    auto *kwoty = new QHBoxLayout;
+    kwoty->addWidget(m_kwotyWal);
+    kwoty->addWidget(m_kursGrupa);
+    kwoty->addWidget(pln);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(dane);
+    layout->addLayout(kwoty);
+    layout->addLayout(DialogStyle::buttonRow({PostBtn, AnulujBtn}));
+    DialogStyle::fixedDialog(this);
+
+    for (KwotaEdit *e : {EdNettoWAL, EdVatWAL, EdKursWAL})
+        connect(e, &QLineEdit::editingFinished, this, &TDokumFrm::Przelicz);
+    connect(WstawKursBtn, &QPushButton::clicked, this, UserAction::slot(this, &TDokumFrm::WstawKursBtnClick));
+    connect(PostBtn, &QPushButton::clicked, this, UserAction::slot(this, &TDokumFrm::PostBtnClick));
+    connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TDokumFrm::OpiszPola()
+{
+    PolaDokumentu p;
+    p.nowy = NowaPozycja;
+    p.operacja = Operacja;
+    setWindowTitle(Faktura::Tytul(p));
+    m_kwotyWal->setTitle(QStringLiteral("Kwoty transakcji w ") + KodWAL);
+    m_kursGrupa->setTitle(QStringLiteral("Kurs ") + KodWAL);
+    m_kursEtykieta->setText(QStringLiteral("Kurs ") + KodWAL);
+}
+
+void TDokumFrm::WczytajKontrah()
+{
+    const QString wpisany = EdKontrahent->currentText();
+    EdKontrahent->clear();
+    if (m_listy.OtworzKontrah())
+        EdKontrahent->addItems(m_listy.Kontrahenci());
+    EdKontrahent->setCurrentText(wpisany);
+}
+
+void TDokumFrm::Dopisz(int aFirmaId, TOperacja aOperacja, const QString &sKodWal)
+{
+    NowaPozycja = true;
+    Operacja = aOperacja;
+    Firma_Id = aFirmaId;
+    KodWAL = sKodWal;
+    RodzTrans = KodOper[Operacja];
+    EdKontrahent->setCurrentText(QString());
+    EdNrDokum->clear();
+    EdNettoWAL->ustaw(Currency());
+    EdVatWAL->ustaw(Currency());
+    EdDataKursu->ustaw(Date());
+    EdKursWAL->ustaw(Currency());
+    Przelicz();
+    OpiszPola();
+    WczytajKontrah();
+    EdKontrahent->setFocus();
+    exec();
+}
+
+void TDokumFrm::Popraw(int aTransId)
+{
+    NowaPozycja = false;
+    TransId = aTransId;
+    db::Dataset &q = m_listy.qTrans;
+    if (!q.isActive() || !q.locate(QStringLiteral("TRANS_ID"), aTransId))
+        return;
+    Firma_Id = q.field(QStringLiteral("FIRMA_ID")).asInt();
+    RodzTrans = q.field(QStringLiteral("KOD_OPER")).asString().trimmed();
+    Operacja = KodNaOper(RodzTrans);
+    KodWAL = q.field(QStringLiteral("KOD_WAL")).asString().trimmed();
+    EdKontrahent->setCurrentText(q.field(QStringLiteral("KONTRAHENT")).asString().trimmed());
+    EdNrDokum->setText(q.field(QStringLiteral("NR_DOKUM")).asString().trimmed());
+    EdDataDokum->ustaw(q.field(QStringLiteral("DATA_TRANS")).asDate());
+    EdNettoWAL->ustaw(q.field(QStringLiteral("NETTO_WAL")).asCurrency());
+    EdVatWAL->ustaw(q.field(QStringLiteral("VAT_WAL")).asCurrency());
+    EdDataKursu->ustaw(q.field(QStringLiteral("DATA_KURS")).asDate());
+    EdKursWAL->ustaw(q.field(QStringLiteral("KURS")).asCurrency());
+    OpiszPola();
+    Przelicz();
+    WczytajKontrah();
+    EdKontrahent->setFocus();
+    exec();
+}
+
+PolaDokumentu TDokumFrm::Pola() const
+{
+    PolaDokumentu p;
+    p.nowy = NowaPozycja;
+    p.transId = TransId;
+    p.firmaId = Firma_Id;
+    p.operacja = Operacja;
+    p.kodWal = KodWAL;
+    p.kontrahent = EdKontrahent->currentText();
+    p.nrDokum = EdNrDokum->text();
+    p.dataDokumentu = EdDataDokum->data();
+    p.dataKursu = EdDataKursu->data();
+    p.netto = EdNettoWAL->wartosc();
+    p.vat = EdVatWAL->wartosc();
+    p.kurs = EdKursWAL->wartosc();
+    return p;
+}
+
+void TDokumFrm::Przelicz()
+{
+    const auto netto = EdNettoWAL->wartoscJesliPoprawna();
+    const auto vat = EdVatWAL->wartoscJesliPoprawna();
+    const auto kurs = EdKursWAL->wartoscJesliPoprawna();
+    if (!netto || !vat || !kurs)
+        return;
+    const Faktura::Kwoty k = Faktura::Przelicz(*netto, *vat, *kurs);
+    EdBruttoWAL->ustaw(k.bruttoWal);
+    EdNettoPLN->ustaw(k.nettoPln);
+    EdVatPLN->ustaw(k.vatPln);
+    EdBruttoPLN->ustaw(k.bruttoPln);
+}
+
+void TDokumFrm::WstawKursBtnClick()
+{
+    const PropozycjaKursu p = PropozycjaKursu::Dokumentu(m_kursy, EdDataDokum->data(), KodWAL);
+    if (!p.ostrzezenie.isEmpty()) {
+        Uwaga(p.ostrzezenie);
+        return;
+    }
+    EdDataKursu->ustaw(p.dataKursu);
+    EdKursWAL->ustaw(p.kurs);
+    Przelicz();
+}
+
+void TDokumFrm::PostBtnClick()
+{
+    const PolaDokumentu p = Pola();
+    if (!ZapisDokumentu::Zatwierdz(p, m_kursy, MessageSink::program()))
+        return;
+    NewTransId = ZapisDokumentu::Zapisz(m_sesja, p);
+    if (NowaPozycja)
+        m_listy.Reopen_qTrans(Firma_Id, Operacja, NewTransId);
+    else
+        m_listy.qTrans.refresh();
+    accept();
+}
+
+} // namespace documents
