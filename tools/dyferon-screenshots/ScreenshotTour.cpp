@@ -1,5 +1,13 @@
 #include "ScreenshotTour.h"
 
+#include "DemoData.h"
+#include "db/gui/DatasetGrid.h"
+#include "documents/windows/TDokumFrm.h"
+#include "documents/windows/TDokumTbl.h"
+#include "documents/windows/TKredytFrm.h"
+#include "documents/windows/TTransBankFrm.h"
+#include "documents/windows/TWyborWalutyFrm.h"
+
 #include "app/logic/FirmyLogika.h"
 #include "app/logic/Uzytkownicy.h"
 #include "app/windows/DyferonProgram.h"
@@ -14,6 +22,9 @@
 #include "db/Tdm.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QTabWidget>
+#include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QTimer>
@@ -52,50 +63,27 @@ void ScreenshotTour::save(QWidget *window, const QString &name)
         m_failed.append(path);
 }
 
-void ScreenshotTour::captureModal(const QString &name, const std::function<void()> &open)
+void ScreenshotTour::captureModal(const QString &name, const std::function<void()> &open,
+                                  const std::function<void(QWidget *)> &prepare)
 {
-    QTimer::singleShot(300, [this, name] {
+    QTimer::singleShot(300, [this, name, prepare] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal) {
             m_failed.append(name);
             return;
         }
+        if (prepare)
+            prepare(modal);
         save(modal, name);
         modal->close();
     });
     open();
 }
 
-void ScreenshotTour::addDemoData()
-{
-    Tdm &dm = m_program.dm();
-    TOkna &okna = m_program.Okna();
-    FirmyLogika &firmy = okna.Firmy;
-    auto waluty = [](std::initializer_list<TWaluta> list) {
-        QList<bool> ticked(LiczbaWalut, false);
-        for (TWaluta w : list)
-            ticked[w] = true;
-        return ticked;
-    };
-    okna.Kartoteka.Otworz_Firmy();
-    if (!firmy.JestFirma(QStringLiteral("Przykładowa Spółka z o.o.")))
-        firmy.Zapisz(0, QStringLiteral("Przykładowa Spółka z o.o."), waluty({twEUR, twUSD, twGBP}));
-    if (!firmy.JestFirma(QStringLiteral("Żuraw i Wspólnicy s.c.")))
-        firmy.Zapisz(0, QStringLiteral("Żuraw i Wspólnicy s.c."), waluty({twEUR, twCHE, twCZK}));
-    Uzytkownicy users(dm);
-    users.OtworzOperator();
-    for (const QString &name : {QStringLiteral("Anna Kowalska"), QStringLiteral("Jan Nowak")})
-        if (users.NowyOperatorOK(name))
-            users.Zapisz(-1, name, QStringLiteral("haslo-demo"), QStringLiteral("haslo-demo"));
-    users.Zamknij();
-    if (okna.Kursy.OstatniaPubl().isNull())
-        dm.ExecuteSQL(QStringLiteral("INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES ('2026-12-11', 'a240z261211')"));
-}
-
 int ScreenshotTour::run()
 {
     try {
-        addDemoData();
+        DemoData(m_program).dodaj(QDate::currentDate());
     } catch (const AppError &e) {
         std::fprintf(stderr, "demo data: %s\n", e.what());
         return 1;
@@ -132,6 +120,35 @@ int ScreenshotTour::run()
         okna.FirmaFrm->Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
     });
     captureModal(QStringLiteral("users"), [&] { okna.OperatorzyFrm->Execute(); });
+
+    // The documents workspace on each of its pages, and its dialogs.
+    using documents::TDokumTbl;
+    auto strona = [](int zakladka, int podzakladka, int operacja) {
+        return [=](QWidget *w) {
+            auto *okno = static_cast<TDokumTbl *>(w);
+            if (operacja >= 0)
+                okno->TransBtn[operacja]->click();
+            okno->Zakladki->setCurrentIndex(zakladka);
+            okno->ZakladkiDyferon->setCurrentIndex(podzakladka);
+            okno->RRGrid->selectRow(0);
+        };
+    };
+    captureModal(QStringLiteral("documents"), [&] { okna.DokumTbl->Execute(); }, strona(0, 0, toSprzedaz));
+    captureModal(QStringLiteral("documents-bank"), [&] { okna.DokumTbl->Execute(); }, strona(0, 0, toWyplata));
+    captureModal(QStringLiteral("documents-rr"), [&] { okna.DokumTbl->Execute(); }, strona(1, 0, toSprzedaz));
+    captureModal(QStringLiteral("documents-sp"), [&] { okna.DokumTbl->Execute(); }, strona(1, 1, -1));
+    captureModal(QStringLiteral("documents-account"), [&] { okna.DokumTbl->Execute(); }, strona(2, 0, -1));
+    captureModal(QStringLiteral("currency-choice"), [&] { okna.WyborWalutyFrm->Execute(Global.aktFirmaId()); });
+    okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
+    captureModal(QStringLiteral("invoice"), [&] {
+        okna.DokumFrm->Popraw(okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt());
+    });
+    captureModal(QStringLiteral("invoice-new"), [&] { okna.DokumFrm->Dopisz(Global.aktFirmaId(), toZakupy, QStringLiteral("GBP")); });
+    captureModal(QStringLiteral("bank-operation"), [&] { okna.TransBankFrm->Dopisz(Global.aktFirmaId(), toWyplata, QStringLiteral("EUR")); });
+    okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toKredyt);
+    captureModal(QStringLiteral("loan"), [&] {
+        okna.KredytFrm->Popraw(okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt());
+    });
 
     for (const QString &p : m_saved)
         std::printf("%s\n", qPrintable(p));

@@ -20,11 +20,12 @@ public:
     int run();
 
 private:
-    void addDemoData();
     void save(QWidget *window, const QString &name);
     // Runs `open` (which shows a modal dialog); once the dialog is up, saves
     // its picture and closes it.
-    void captureModal(const QString &name, const std::function<void()> &open);
+    // `prepare` sets the dialog up before the picture.
+    void captureModal(const QString &name, const std::function<void()> &open,
+                      const std::function<void(QWidget *)> &prepare = {});
 
     app::DyferonProgram &m_program;
     QString m_out;

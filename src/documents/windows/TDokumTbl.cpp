@@ -52,8 +52,8 @@ QLabel *komorka(QWidget *parent, const QString &tekst = QString(), Qt::Alignment
     auto *l = new QLabel(tekst, parent);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(wyrownanie | Qt::AlignVCenter);
-    l->setMinimumWidth(92);
-    l->setContentsMargins(4, 2, 4, 2);
+    l->setMinimumWidth(96);
+    l->setMargin(3);
     return l;
 }
 
@@ -109,7 +109,7 @@ TDokumTbl::TDokumTbl(db::DbSession &sesja, ListyDokumentow &listy, TWyborWalutyF
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(gora);
     layout->addWidget(Zakladki, 1);
-    resize(1180, 640);
+    resize(1340, 660);
 
     {
         // Checked without opening the list: that waits for the first opening.
@@ -218,6 +218,7 @@ QWidget *TDokumTbl::panelSzczegolow(QLabel *&naglowek, QList<QLabel *> &komorki,
             l->addWidget(c, w + 1, k + 1);
         }
     }
+    l->setColumnStretch(7, 1);
     return panel;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+
+namespace app {
+class DyferonProgram;
+}
+
+// The demo database of the screenshots: companies, users, rates of a few
+// days, documents of every kind, posted differences of the current month and
+// account lots, as a user would have them after some weeks of work.
+class DemoData
+{
+public:
+    explicit DemoData(app::DyferonProgram &program) : m_program(program) {}
+
+    // Adds what is missing; safe to run twice.
+    void dodaj(const QDate &dzis);
+
+private:
+    void firmyIUzytkownicy();
+    void kursy(const QDate &dzis);
+    void dokumenty(const QDate &dzis);
+
+    app::DyferonProgram &m_program;
+    int m_firma = 0;
+};
