@@ -73,6 +73,16 @@ Currency KwotaPLN(Currency kwota, Currency kurs)
     return Currency::fromRaw(static_cast<qint64>(grosze * 100));
 }
 
+KwotyPLN PrzeliczKwoty(Currency netto, Currency vat, Currency kurs)
+{
+    KwotyPLN k;
+    k.bruttoWal = netto + vat;
+    k.nettoPln = KwotaPLN(netto, kurs);
+    k.vatPln = KwotaPLN(vat, kurs);
+    k.bruttoPln = k.nettoPln + k.vatPln;
+    return k;
+}
+
 Currency KwotaPLNExtended(Currency kwota, Currency kurs)
 {
     const long double product = static_cast<long double>(kwota.raw()) * static_cast<long double>(kurs.raw()) / 1e8L;

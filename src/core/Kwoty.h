@@ -15,6 +15,18 @@ long double Zaokr(long double Value, int Precision);
 // product for every realistic amount and rate.
 Currency KwotaPLN(Currency kwota, Currency kurs);
 
+// The PLN amounts of a net and a VAT amount at a rate: each rounded on its
+// own, the gross PLN the sum of the two rounded values (not the rounded
+// product of the gross amount).
+struct KwotyPLN
+{
+    Currency bruttoWal;
+    Currency nettoPln;
+    Currency vatPln;
+    Currency bruttoPln;
+};
+KwotyPLN PrzeliczKwoty(Currency netto, Currency vat, Currency kurs);
+
 // The same computed literally as Zaokr of the product in extended precision;
 // kept to prove the exact computation against it.
 Currency KwotaPLNExtended(Currency kwota, Currency kurs);

@@ -11,16 +11,6 @@ using namespace core;
 
 namespace documents {
 
-Faktura::Kwoty Faktura::Przelicz(Currency netto, Currency vat, Currency kurs)
-{
-    Kwoty k;
-    k.bruttoWal = netto + vat;
-    k.nettoPln = KwotaPLN(netto, kurs);
-    k.vatPln = KwotaPLN(vat, kurs);
-    k.bruttoPln = k.nettoPln + k.vatPln;
-    return k;
-}
-
 QString Faktura::Sprawdz(const PolaDokumentu &p)
 {
     if (p.nrDokum.trimmed().isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Currency.h"
+#include "core/Kwoty.h"
 #include "documents/PolaDokumentu.h"
 
 #include <QString>
@@ -17,15 +18,12 @@ namespace documents {
 class Faktura
 {
 public:
-    struct Kwoty
-    {
-        core::Currency bruttoWal;
-        core::Currency nettoPln;
-        core::Currency vatPln;
-        core::Currency bruttoPln; // the sum of the two rounded amounts
-    };
+    using Kwoty = core::KwotyPLN;
 
-    static Kwoty Przelicz(core::Currency netto, core::Currency vat, core::Currency kurs);
+    static Kwoty Przelicz(core::Currency netto, core::Currency vat, core::Currency kurs)
+    {
+        return core::PrzeliczKwoty(netto, vat, kurs);
+    }
 
     // The warning of the first check that fails, or an empty text.
     static QString Sprawdz(const PolaDokumentu &p);

@@ -5,6 +5,7 @@
 #include "db/Dataset.h"
 #include "db/DbSession.h"
 #include "settlements/SumyRozliczen.h"
+#include "settlements/ZapisRozliczenia.h"
 
 using namespace core;
 
@@ -140,7 +141,7 @@ ObszarRoboczy::Wydruki ObszarRoboczy::StanWydrukow(bool dokumenty, bool rr, bool
 
 QString ObszarRoboczy::PytanieUsun()
 {
-    return QStringLiteral("Usunąć zaznaczoną pozycję z wykazu?");
+    return settlements::ZapisRozliczenia::PytanieUsun();
 }
 
 void ObszarRoboczy::UsunDokument(db::DbSession &sesja, int transId)

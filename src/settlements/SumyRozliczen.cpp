@@ -24,9 +24,7 @@ SumyRozliczen::SumyRozliczen(db::DbSession &sesja)
       m_qSumaRozlicz(sesja.trRead, QStringLiteral("Select SUM(Netto_WAL) As Netto, SUM(Vat_Wal) As Vat\nFrom Rozlicz\n"
                                                   "Where Trans_Id=:Trans_Id")),
       m_qSumaCzesciowa(sesja.trRead, QStringLiteral("Select SUM(Netto_WAL) As Netto, SUM(Vat_Wal) As Vat\nFrom Rozlicz\n"
-                                                    "Where (Trans_Id=:Trans_Id) and (Rozlicz_Id<>:Rozlicz_Id)")),
-      m_aktRozlKwoty(sesja.trWrite, QStringLiteral("UPDATE Trans\nSET Netto_Rozl=:Netto_Rozl, Vat_Rozl=:Vat_Rozl\n"
-                                                   "WHERE Trans_Id=:Trans_Id"))
+                                                    "Where (Trans_Id=:Trans_Id) and (Rozlicz_Id<>:Rozlicz_Id)"))
 {
 }
 
@@ -108,13 +106,15 @@ Currency SumyRozliczen::MaxVatRozlicz(int TransId)
 
 void SumyRozliczen::AktualKwoteRozl(int TransId)
 {
-    const TPara s = Rozliczone(TransId);
-    db::TransactionScope scope(m_sesja.trWrite);
-    m_aktRozlKwoty.setParameter(QStringLiteral("Netto_Rozl"), s.Netto);
-    m_aktRozlKwoty.setParameter(QStringLiteral("Vat_Rozl"), s.Vat);
-    m_aktRozlKwoty.setParameter(QStringLiteral("Trans_Id"), TransId);
-    m_aktRozlKwoty.execute();
-    scope.commit();
+    m_sesja.ExecuteSQL(sqlAktualKwoteRozl(TransId));
+}
+
+QString SumyRozliczen::sqlAktualKwoteRozl(int TransId)
+{
+    const QString id = QString::number(TransId);
+    return QStringLiteral("UPDATE Trans SET Netto_Rozl=(SELECT COALESCE(SUM(Netto_WAL), 0) FROM Rozlicz WHERE Trans_Id=%1), "
+                          "Vat_Rozl=(SELECT COALESCE(SUM(Vat_WAL), 0) FROM Rozlicz WHERE Trans_Id=%1) WHERE Trans_Id=%1")
+        .arg(id);
 }
 
 QString SumyRozliczen::sqlUsunRozlicz(int TransId)

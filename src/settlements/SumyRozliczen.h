@@ -39,9 +39,13 @@ public:
     // that does not exist).
     core::Currency MaxNettoRozlicz(int TransId);
     core::Currency MaxVatRozlicz(int TransId);
-    // Stores the settlement sums in the document's NETTO_ROZL and VAT_ROZL;
-    // when the sums cannot be read the document stays as it was.
+    // Stores the settlement sums in the document's NETTO_ROZL and VAT_ROZL
+    // (0 without settlements); when the sums cannot be computed the document
+    // stays as it was.
     void AktualKwoteRozl(int TransId);
+    // The same as one statement, to run in the transaction that changed the
+    // settlements: the totals never lag behind them.
+    static QString sqlAktualKwoteRozl(int TransId);
     // Deletes every settlement of the document, committed at once.
     void UsunRozlicz(int TransId);
     // "DELETE FROM Rozlicz WHERE Trans_Id=<id>"
@@ -60,7 +64,6 @@ private:
     db::Statement m_qTransakcja;
     db::Statement m_qSumaRozlicz;
     db::Statement m_qSumaCzesciowa;
-    db::Statement m_aktRozlKwoty;
 };
 
 } // namespace settlements

@@ -85,7 +85,7 @@ void TestDokumTbl::init()
                           "INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES ('2020-03-06', 'a047z200306')",
                           "INSERT INTO KURSY (KURS_ID, DATA, KOD_WAL, PRZEL, KURS) VALUES (1, '2020-03-06', 'EUR', 1, 4.3215)",
                           "INSERT INTO KURSY (KURS_ID, DATA, KOD_WAL, PRZEL, KURS) VALUES (2, '2020-03-06', 'USD', 1, 3.8501)"})
-        m_fixture->exec(QString::fromLatin1(s));
+        m_fixture->exec(QString::fromUtf8(s));
     clearExpectations();
     clearSettings();
     AktOperacja = toSprzedaz;

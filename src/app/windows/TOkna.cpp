@@ -16,11 +16,15 @@
 #include "db/Konfig.h"
 #include "db/Tdm.h"
 #include "rates/windows/TWczytajFrm.h"
+#include "settlements/windows/TRozlKredytFrm.h"
+#include "settlements/windows/TRozlKredytTbl.h"
+#include "settlements/windows/TRozliczFrm.h"
+#include "settlements/windows/TRozliczTbl.h"
 
 namespace app {
 
 TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
-    : dm(module), Kartoteka(module), Firmy(module, Kartoteka), Kursy(module), Dokumenty(module)
+    : dm(module), Kartoteka(module), Firmy(module, Kartoteka), Kursy(module), Dokumenty(module), Sumy(module), Rozliczenia(module)
 {
     // The dialogs belong to the main window, which centres and deletes them;
     // the login shows before the main window and stands on its own.
@@ -36,8 +40,18 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     TransBankFrm = new documents::TTransBankFrm(dm, Kursy, Dokumenty, mainWindow);
     KredytFrm = new documents::TKredytFrm(dm, Dokumenty, mainWindow);
     DokumTbl = new documents::TDokumTbl(dm, Dokumenty, *WyborWalutyFrm, *DokumFrm, *TransBankFrm, *KredytFrm, mainWindow);
+    RozliczFrm = new settlements::TRozliczFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
+    RozliczTbl = new settlements::TRozliczTbl(dm, Sumy, Rozliczenia, Dokumenty, *RozliczFrm, mainWindow);
+    RozlKredytFrm = new settlements::TRozlKredytFrm(dm, Sumy, Rozliczenia, mainWindow);
+    RozlKredytTbl = new settlements::TRozlKredytTbl(Sumy, Rozliczenia, *RozlKredytFrm, mainWindow);
     documents::TDokumTbl::Wyjscia wyjscia;
     wyjscia.jestFirma = [this] { return Kartoteka.jestFirma(); };
+    wyjscia.rozlicz = [this](int transId, core::TOperacja operacja) {
+        if (operacja == core::toKredyt)
+            RozlKredytTbl->Execute(transId);
+        else
+            RozliczTbl->Execute(transId);
+    };
     DokumTbl->setWyjscia(wyjscia);
     LoginFrm = std::make_unique<TLoginFrm>(dm);
 }
@@ -45,6 +59,10 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
 TOkna::~TOkna()
 {
     // The windows showing the shared lists go before the lists.
+    delete RozlKredytTbl;
+    delete RozlKredytFrm;
+    delete RozliczTbl;
+    delete RozliczFrm;
     delete DokumTbl;
     delete DokumFrm;
     delete TransBankFrm;

@@ -3,6 +3,8 @@
 #include "app/logic/FirmyLogika.h"
 #include "app/logic/KartotekaFirm.h"
 #include "documents/ListyDokumentow.h"
+#include "settlements/ListaRozliczen.h"
+#include "settlements/SumyRozliczen.h"
 #include "rates/KursyNbp.h"
 
 #include <QString>
@@ -15,6 +17,12 @@ class Tdm;
 }
 namespace rates {
 class TWczytajFrm;
+}
+namespace settlements {
+class TRozlKredytFrm;
+class TRozlKredytTbl;
+class TRozliczFrm;
+class TRozliczTbl;
 }
 namespace documents {
 class TDokumFrm;
@@ -53,6 +61,8 @@ public:
     FirmyLogika Firmy;
     rates::KursyNbp Kursy;
     documents::ListyDokumentow Dokumenty;
+    settlements::SumyRozliczen Sumy;
+    settlements::ListaRozliczen Rozliczenia;
     std::unique_ptr<TLoginFrm> LoginFrm;
     TAboutFrm *AboutFrm;
     TFirmaFrm *FirmaFrm;
@@ -66,6 +76,10 @@ public:
     documents::TTransBankFrm *TransBankFrm;
     documents::TKredytFrm *KredytFrm;
     documents::TDokumTbl *DokumTbl;
+    settlements::TRozliczFrm *RozliczFrm;
+    settlements::TRozliczTbl *RozliczTbl;
+    settlements::TRozlKredytFrm *RozlKredytFrm;
+    settlements::TRozlKredytTbl *RozlKredytTbl;
 };
 
 } // namespace app

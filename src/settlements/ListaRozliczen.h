@@ -1,0 +1,32 @@
+#pragma once
+
+#include "db/Dataset.h"
+#include "db/Transaction.h"
+
+namespace db {
+class DbSession;
+}
+
+namespace settlements {
+
+// The settlements of one document, oldest payment first, in a read-committed
+// transaction of their own restarted at every opening; the repayments of a
+// loan are written through its statements.
+class ListaRozliczen
+{
+public:
+    explicit ListaRozliczen(db::DbSession &sesja);
+
+    // Restarts the transaction and opens the document's settlements; false
+    // when they cannot be read.
+    bool Otworz_qRozlicz(int TransId);
+
+    db::Transaction trRozlicz;
+    db::Dataset qRozlicz;
+
+    // The list's insert of a settlement row (every column but DATA_WPR), with
+    // :COLUMN parameters; for writing the same row elsewhere.
+    static QString sqlInsert();
+};
+
+} // namespace settlements

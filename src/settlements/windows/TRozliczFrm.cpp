@@ -1,0 +1,241 @@
+#include "settlements/windows/TRozliczFrm.h"
+
+#include "core/MessageSink.h"
+#include "core/gui/DataEdit.h"
+#include "core/gui/DialogStyle.h"
+#include "core/gui/KwotaEdit.h"
+#include "core/gui/UserAction.h"
+#include "documents/PropozycjaKursu.h"
+#include "settlements/ListaRozliczen.h"
+#include "settlements/NaglowekRozliczenia.h"
+#include "settlements/SumyRozliczen.h"
+#include "settlements/ZapisRozliczenia.h"
+#include "settlements/windows/TNaglowekRozliczenia.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace core;
+
+namespace settlements {
+
+namespace {
+
+KwotaEdit *tylkoDoOdczytu(KwotaEdit *e)
+{
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+} // namespace
+
+TRozliczFrm::TRozliczFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, rates::ZrodloKursow &kursy,
+                         QWidget *parent)
+    : QDialog(parent), m_sesja(sesja), m_sumy(sumy), m_lista(lista), m_kursy(kursy)
+{
+    setObjectName(QStringLiteral("RozliczFrm"));
+    setWindowTitle(QStringLiteral("Rozliczenie"));
+    auto etykieta = [this](const QString &tekst, QWidget *pole) {
+        auto *l = new QLabel(tekst, this);
+        l->setBuddy(pole);
+        return l;
+    };
+    Naglowek = new TNaglowekRozliczenia(false, this);
+
+    EdNrDokum = new QLineEdit(this);
+    EdNrDokum->setMinimumWidth(220);
+    EdDataZaplaty = new DataEdit(this);
+    auto *dane = new QGroupBox(QStringLiteral("Dane dokumentu rozliczającego"), this);
+    auto *daneL = new QGridLayout(dane);
+    daneL->addWidget(etykieta(QStringLiteral("&Numer dokumentu"), EdNrDokum), 0, 0);
+    daneL->addWidget(EdNrDokum, 0, 1);
+    daneL->addWidget(etykieta(QStringLiteral("&Data zapłaty"), EdDataZaplaty), 1, 0);
+    daneL->addWidget(EdDataZaplaty, 1, 1, Qt::AlignLeft);
+
+    EdNetto = new KwotaEdit(2, this);
+    EdVat = new KwotaEdit(2, this);
+    EdBrutto = tylkoDoOdczytu(new KwotaEdit(2, this));
+    m_kwotyWal = new QGroupBox(this);
+    auto *walL = new QGridLayout(m_kwotyWal);
+    walL->addWidget(etykieta(QStringLiteral("Netto"), EdNetto), 0, 0);
+    walL->addWidget(EdNetto, 0, 1);
+    walL->addWidget(etykieta(QStringLiteral("VAT"), EdVat), 1, 0);
+    walL->addWidget(EdVat, 1, 1);
+    walL->addWidget(new QLabel(QStringLiteral("Brutto"), this), 2, 0);
+    walL->addWidget(EdBrutto, 2, 1);
+
+    EdDataKursu = new DataEdit(this);
+    EdKurs = new KwotaEdit(4, this);
+    WstawKursBtn = new QPushButton(QStringLiteral("Wstaw kurs NBP"), this);
+    m_kursGrupa = new QGroupBox(this);
+    auto *kursL = new QGridLayout(m_kursGrupa);
+    kursL->addWidget(etykieta(QStringLiteral("Kurs z dnia"), EdDataKursu), 0, 0);
+    kursL->addWidget(EdDataKursu, 0, 1);
+    m_kursEtykieta = etykieta(QString(), EdKurs);
+    kursL->addWidget(m_kursEtykieta, 1, 0);
+    kursL->addWidget(EdKurs, 1, 1);
+    kursL->addWidget(WstawKursBtn, 2, 0, 1, 2);
+
+    EdNettoPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
+    EdVatPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
+    EdBruttoPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
+    auto *pln = new QGroupBox(QStringLiteral("Kwoty transakcji w PLN"), this);
+    auto *plnL = new QGridLayout(pln);
+    plnL->addWidget(new QLabel(QStringLiteral("Netto"), this), 0, 0);
+    plnL->addWidget(EdNettoPLN, 0, 1);
+    plnL->addWidget(new QLabel(QStringLiteral("VAT"), this), 1, 0);
+    plnL->addWidget(EdVatPLN, 1, 1);
+    plnL->addWidget(new QLabel(QStringLiteral("Brutto"), this), 2, 0);
+    plnL->addWidget(EdBruttoPLN, 2, 1);
+
+    EdWplata = new QCheckBox(this);
+    ZapiszBtn = new QPushButton(QStringLiteral("Zapisz"), this);
+    ZapiszBtn->setDefault(true);
+    AnulujBtn = new QPushButton(QStringLiteral("Anuluj"), this);
+
+    auto *kwoty = new QHBoxLayout;
+    kwoty->addWidget(m_kwotyWal);
+    kwoty->addWidget(m_kursGrupa);
+    kwoty->addWidget(pln);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Naglowek);
+    layout->addWidget(dane);
+    layout->addLayout(kwoty);
+    layout->addWidget(EdWplata);
+    layout->addLayout(DialogStyle::buttonRow({ZapiszBtn, AnulujBtn}));
+    DialogStyle::fixedDialog(this);
+
+    for (KwotaEdit *e : {EdNetto, EdVat, EdKurs})
+        connect(e, &QLineEdit::editingFinished, this, &TRozliczFrm::Przelicz);
+    connect(WstawKursBtn, &QPushButton::clicked, this, UserAction::slot(this, &TRozliczFrm::WstawKursBtnClick));
+    connect(ZapiszBtn, &QPushButton::clicked, this, UserAction::slot(this, &TRozliczFrm::ZapiszBtnClick));
+    connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TRozliczFrm::OpiszPola(const TPara &rozliczone)
+{
+    Naglowek->ustaw(NaglowekRozliczenia::Dialogu(Transakcja, rozliczone));
+    m_kwotyWal->setTitle(QStringLiteral("Kwoty transakcji w ") + Transakcja.KodWAL());
+    m_kursGrupa->setTitle(QStringLiteral("Kurs ") + Transakcja.KodWAL());
+    m_kursEtykieta->setText(QStringLiteral("Kurs ") + Transakcja.KodWAL());
+}
+
+void TRozliczFrm::UstawCheckBox()
+{
+    PolaRozliczenia p;
+    p.nowy = NowaPozycja;
+    p.dokument = Transakcja;
+    p.wplataTransId = WplataTransId;
+    const Rozliczenie::PoleWplaty w = Rozliczenie::UstawCheckBox(p);
+    EdWplata->setText(w.podpis);
+    EdWplata->setVisible(w.widoczne);
+    EdWplata->setChecked(w.widoczne);
+}
+
+void TRozliczFrm::Dopisz(int Trans_Id)
+{
+    NowaPozycja = true;
+    Rozlicz_Id = 0;
+    WplataTransId = 0;
+    Transakcja.Wczytaj(Trans_Id, m_sumy);
+    Maks = Rozliczenie::NoweMaksima(m_sumy, Trans_Id);
+    EdDataZaplaty->ustaw(Transakcja.DataTrans());
+    EdNrDokum->clear();
+    // The rate of the last table before the payment date, proposed at once.
+    const documents::PropozycjaKursu k = documents::PropozycjaKursu::Zaplaty(m_kursy, Transakcja.DataTrans(), Transakcja.KodWAL());
+    EdDataKursu->ustaw(k.dataKursu);
+    EdKurs->ustaw(k.kurs);
+    OpiszPola(m_sumy.Rozliczone(Trans_Id));
+    EdNetto->ustaw(Maks.netto);
+    EdVat->ustaw(Maks.vat);
+    UstawCheckBox();
+    Przelicz();
+    EdNrDokum->setFocus();
+    exec();
+}
+
+void TRozliczFrm::Popraw(int Rozlicz_Id_)
+{
+    db::Dataset &q = m_lista.qRozlicz;
+    if (!q.isActive() || !q.locate(QStringLiteral("ROZLICZ_ID"), Rozlicz_Id_))
+        return;
+    NowaPozycja = false;
+    Rozlicz_Id = Rozlicz_Id_;
+    WplataTransId = q.field(QStringLiteral("WPLATA_TRANS_ID")).asInt();
+    const int transId = q.field(QStringLiteral("TRANS_ID")).asInt();
+    Transakcja.Wczytaj(transId, m_sumy);
+    Maks = Rozliczenie::MaksimaPoprawy(m_sumy, transId, Rozlicz_Id);
+    EdDataZaplaty->ustaw(q.field(QStringLiteral("DATA_ROZL")).asDate());
+    EdNrDokum->setText(q.field(QStringLiteral("NR_DOKUM")).asString().trimmed());
+    EdNetto->ustaw(q.field(QStringLiteral("NETTO_WAL")).asCurrency());
+    EdVat->ustaw(q.field(QStringLiteral("VAT_WAL")).asCurrency());
+    EdDataKursu->ustaw(q.field(QStringLiteral("DATA_KURS")).asDate());
+    EdKurs->ustaw(q.field(QStringLiteral("KURS")).asCurrency());
+    OpiszPola(m_sumy.RozliczoneBez(transId, Rozlicz_Id));
+    UstawCheckBox();
+    Przelicz();
+    EdNrDokum->setFocus();
+    exec();
+}
+
+PolaRozliczenia TRozliczFrm::Pola() const
+{
+    PolaRozliczenia p;
+    p.nowy = NowaPozycja;
+    p.rozliczId = Rozlicz_Id;
+    p.dokument = Transakcja;
+    p.nrDokum = EdNrDokum->text();
+    p.dataZaplaty = EdDataZaplaty->data();
+    p.netto = EdNetto->wartosc();
+    p.vat = EdVat->wartosc();
+    p.dataKursu = EdDataKursu->data();
+    p.kurs = EdKurs->wartosc();
+    p.wplata = !EdWplata->isHidden() && EdWplata->isChecked();
+    p.wplataTransId = WplataTransId;
+    return p;
+}
+
+void TRozliczFrm::Przelicz()
+{
+    const auto netto = EdNetto->wartoscJesliPoprawna();
+    const auto vat = EdVat->wartoscJesliPoprawna();
+    const auto kurs = EdKurs->wartoscJesliPoprawna();
+    if (!netto || !vat || !kurs)
+        return;
+    const KwotyPLN k = Rozliczenie::Przelicz(*netto, *vat, *kurs);
+    EdBrutto->ustaw(k.bruttoWal);
+    EdNettoPLN->ustaw(k.nettoPln);
+    EdVatPLN->ustaw(k.vatPln);
+    EdBruttoPLN->ustaw(k.bruttoPln);
+    // Money paid back is never a deposit.
+    EdWplata->setEnabled(k.bruttoWal >= Currency());
+}
+
+void TRozliczFrm::WstawKursBtnClick()
+{
+    const documents::PropozycjaKursu k =
+        documents::PropozycjaKursu::Zaplaty(m_kursy, EdDataZaplaty->data(), Transakcja.KodWAL());
+    EdDataKursu->ustaw(k.dataKursu);
+    EdKurs->ustaw(k.kurs);
+    Przelicz();
+}
+
+void TRozliczFrm::ZapiszBtnClick()
+{
+    const PolaRozliczenia p = Pola();
+    if (!Rozliczenie::Zatwierdz(p, Maks, MessageSink::program()))
+        return;
+    const int id = ZapisRozliczenia::Zapisz(m_sesja, p);
+    m_lista.Otworz_qRozlicz(Transakcja.TransId());
+    m_lista.qRozlicz.locate(QStringLiteral("ROZLICZ_ID"), id);
+    accept();
+}
+
+} // namespace settlements

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/TPara.h"
+#include "settlements/PolaRozliczenia.h"
+#include "settlements/Rozliczenie.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace core {
+class DataEdit;
+class KwotaEdit;
+}
+namespace db {
+class DbSession;
+}
+namespace rates {
+class ZrodloKursow;
+}
+
+namespace settlements {
+
+class ListaRozliczen;
+class SumyRozliczen;
+class TNaglowekRozliczenia;
+
+// "Rozliczenie": one payment of a sale or purchase invoice, with its exchange
+// differences and, for a sale, the deposit of the money received.
+class TRozliczFrm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TRozliczFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, rates::ZrodloKursow &kursy,
+                QWidget *parent = nullptr);
+
+    void Dopisz(int Trans_Id);
+    // Corrects the list's settlement of that id.
+    void Popraw(int Rozlicz_Id);
+
+    PolaRozliczenia Pola() const;
+
+    TNaglowekRozliczenia *Naglowek;
+    QLineEdit *EdNrDokum;
+    core::DataEdit *EdDataZaplaty;
+    core::KwotaEdit *EdNetto;
+    core::KwotaEdit *EdVat;
+    core::KwotaEdit *EdBrutto;
+    core::DataEdit *EdDataKursu;
+    core::KwotaEdit *EdKurs;
+    QPushButton *WstawKursBtn;
+    core::KwotaEdit *EdNettoPLN;
+    core::KwotaEdit *EdVatPLN;
+    core::KwotaEdit *EdBruttoPLN;
+    QCheckBox *EdWplata;
+    QPushButton *ZapiszBtn;
+    QPushButton *AnulujBtn;
+
+public slots:
+    void ZapiszBtnClick();
+    void WstawKursBtnClick();
+    void Przelicz();
+
+private:
+    void OpiszPola(const core::TPara &rozliczone);
+    void UstawCheckBox();
+
+    db::DbSession &m_sesja;
+    SumyRozliczen &m_sumy;
+    ListaRozliczen &m_lista;
+    rates::ZrodloKursow &m_kursy;
+    QGroupBox *m_kwotyWal;
+    QGroupBox *m_kursGrupa;
+    QLabel *m_kursEtykieta;
+
+    bool NowaPozycja = true;
+    int Rozlicz_Id = 0;
+    int WplataTransId = 0;
+    core::TTransakcja Transakcja;
+    Rozliczenie::Maksima Maks;
+};
+
+} // namespace settlements
