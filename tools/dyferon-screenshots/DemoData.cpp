@@ -8,6 +8,8 @@
 #include "core/SqlLiterals.h"
 #include "core/Waluta.h"
 #include "db/Tdm.h"
+#include "settlements/PolaRozliczenia.h"
+#include "settlements/ZapisRozliczenia.h"
 
 using namespace core;
 using namespace app;
@@ -103,7 +105,7 @@ void DemoData::dokumenty(const QDate &dzis)
                      .arg(data(d.addDays(-1)), sqlCurr(k), sqlCurr(KwotaPLN(n, k)), sqlCurr(KwotaPLN(v, k)),
                           QLatin1String(rozl)));
     };
-    trans("S", "Hansa Logistik GmbH", "FV 118/2026", "EUR", "12450.00", "2863.50", poczatek.addDays(2), "4.2810", "6000");
+    trans("S", "Hansa Logistik GmbH", "FV 118/2026", "EUR", "12450.00", "2863.50", poczatek.addDays(2), "4.2810", "0");
     trans("S", "Nordwind A/S", "FV 121/2026", "EUR", "3400.00", "0", poczatek.addDays(5), "4.2843", "0");
     trans("S", "Atlantic Trade Inc.", "FV 122/2026", "USD", "8900.00", "0", poczatek.addDays(6), "3.9412", "8900");
     trans("Z", "Bricks & Mortar Ltd", "FZ/2026/0457", "GBP", "2150.75", "494.67", poczatek.addDays(3), "4.9891", "0");
@@ -112,7 +114,7 @@ void DemoData::dokumenty(const QDate &dzis)
     trans("O", "Bank Pekao S.A.", "ODS/12", "EUR", "3.41", "0", poczatek.addDays(1), "4.2801", "0");
     trans("+", "Bank Pekao S.A.", "WB 231", "USD", "5000.00", "0", poczatek.addDays(4), "3.9398", "0");
     trans("-", "Kasa", "KW 12/01", "EUR", "1200.00", "0", poczatek.addDays(9), "4.2877", "0");
-    trans("K", "Bank Śląski S.A.", "UK/2026/15", "CHF", "50000.00", "0", poczatek.addDays(-40), "4.4510", "5000");
+    trans("K", "Bank Śląski S.A.", "UK/2026/15", "CHF", "50000.00", "0", poczatek.addDays(-40), "4.4510", "0");
     trans("%", "Bank Śląski S.A.", "ODS-KR/11", "CHF", "187.50", "0", poczatek.addDays(7), "4.4963", "0");
 
     // Posted differences and lots of the month, as a posting run leaves them.
@@ -163,4 +165,48 @@ void DemoData::dokumenty(const QDate &dzis)
     s.append(konto.arg(id++).arg(f, data(poczatek.addDays(-15)), QStringLiteral("USD"), data(poczatek.addDays(-16)),
                                  QStringLiteral("7300"), QStringLiteral("3.9302"), QStringLiteral("7300")));
     dm.ExecuteSQLs(s);
+    rozliczenia(dzis);
+}
+
+// Unposted payments of the first sale and a repayment of the loan, saved as
+// the settlement dialogs save them.
+void DemoData::rozliczenia(const QDate &dzis)
+{
+    db::Tdm &dm = m_program.dm();
+    TOkna &okna = m_program.Okna();
+    const QDate poczatek(dzis.year(), dzis.month(), 1);
+    auto dokument = [&](const char *kod) {
+        core::TTransakcja t;
+        t.Wczytaj(dm.readScalar({QStringLiteral("SELECT FIRST 1 TRANS_ID FROM TRANS WHERE KOD_OPER = '%1' ORDER BY DATA_TRANS")
+                                     .arg(QLatin1String(kod))})
+                      .asInt(),
+                  okna.Sumy);
+        return t;
+    };
+    settlements::PolaRozliczenia p;
+    p.dokument = dokument("S");
+    p.nrDokum = QStringLiteral("WB 240");
+    p.dataZaplaty = Date::fromQDate(poczatek.addDays(9));
+    p.dataKursu = Date::fromQDate(poczatek.addDays(8));
+    p.netto = Currency::fromUnits(3000);
+    p.vat = Currency::fromUnits(690);
+    p.kurs = Currency::fromRaw(42877);
+    p.wplata = true;
+    settlements::ZapisRozliczenia::Zapisz(dm, p);
+    p.nrDokum = QStringLiteral("WB 244");
+    p.dataZaplaty = Date::fromQDate(poczatek.addDays(10));
+    p.netto = Currency::fromUnits(3000);
+    p.vat = Currency::fromUnits(690);
+    p.kurs = Currency::fromRaw(42921);
+    p.wplata = false;
+    settlements::ZapisRozliczenia::Zapisz(dm, p);
+
+    settlements::PolaRozliczenia s;
+    s.dokument = dokument("K");
+    s.nrDokum = QStringLiteral("SP/2026/11");
+    s.dataZaplaty = Date::fromQDate(poczatek.addDays(4));
+    s.netto = Currency::fromUnits(5000);
+    s.kurs = Currency::fromRaw(44987);
+    okna.Rozliczenia.Otworz_qRozlicz(s.dokument.TransId());
+    settlements::ZapisRozliczenia::ZapiszSplate(dm, okna.Rozliczenia, s);
 }

@@ -21,6 +21,7 @@ private:
     void firmyIUzytkownicy();
     void kursy(const QDate &dzis);
     void dokumenty(const QDate &dzis);
+    void rozliczenia(const QDate &dzis);
 
     app::DyferonProgram &m_program;
     int m_firma = 0;

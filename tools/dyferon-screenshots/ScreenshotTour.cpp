@@ -7,6 +7,10 @@
 #include "documents/windows/TKredytFrm.h"
 #include "documents/windows/TTransBankFrm.h"
 #include "documents/windows/TWyborWalutyFrm.h"
+#include "settlements/windows/TRozlKredytFrm.h"
+#include "settlements/windows/TRozlKredytTbl.h"
+#include "settlements/windows/TRozliczFrm.h"
+#include "settlements/windows/TRozliczTbl.h"
 
 #include "app/logic/FirmyLogika.h"
 #include "app/logic/Uzytkownicy.h"
@@ -146,8 +150,18 @@ int ScreenshotTour::run()
     captureModal(QStringLiteral("invoice-new"), [&] { okna.DokumFrm->Dopisz(Global.aktFirmaId(), toZakupy, QStringLiteral("GBP")); });
     captureModal(QStringLiteral("bank-operation"), [&] { okna.TransBankFrm->Dopisz(Global.aktFirmaId(), toWyplata, QStringLiteral("EUR")); });
     okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toKredyt);
-    captureModal(QStringLiteral("loan"), [&] {
-        okna.KredytFrm->Popraw(okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt());
+    const int kredyt = okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt();
+    captureModal(QStringLiteral("loan"), [&] { okna.KredytFrm->Popraw(kredyt); });
+
+    // The settlements of the first sale and the repayments of the loan.
+    okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
+    const int sprzedaz = okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt();
+    captureModal(QStringLiteral("settlements"), [&] { okna.RozliczTbl->Execute(sprzedaz); });
+    captureModal(QStringLiteral("settlement"), [&] { okna.RozliczFrm->Dopisz(sprzedaz); });
+    captureModal(QStringLiteral("repayments"), [&] { okna.RozlKredytTbl->Execute(kredyt); });
+    okna.Rozliczenia.Otworz_qRozlicz(kredyt);
+    captureModal(QStringLiteral("repayment"), [&] {
+        okna.RozlKredytFrm->Popraw(okna.Rozliczenia.qRozlicz.value(0, QStringLiteral("ROZLICZ_ID")).asInt());
     });
 
     for (const QString &p : m_saved)

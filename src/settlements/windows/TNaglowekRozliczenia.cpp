@@ -36,9 +36,11 @@ TNaglowekRozliczenia::TNaglowekRozliczenia(bool kredyt, QWidget *parent)
     Data->setFont(pogrubiona);
     auto *wiersz = new QHBoxLayout;
     wiersz->addWidget(new QLabel(QStringLiteral("Dokument"), this));
+    wiersz->addSpacing(6);
     wiersz->addWidget(Numer);
     wiersz->addSpacing(16);
     wiersz->addWidget(new QLabel(QStringLiteral("z dnia"), this));
+    wiersz->addSpacing(6);
     wiersz->addWidget(Data);
     wiersz->addStretch();
     l->addLayout(wiersz, 0, 0, 1, 4);
