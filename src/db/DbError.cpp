@@ -1,6 +1,7 @@
 #include "db/DbError.h"
 
 #include <algorithm>
+#include <ibase.h>
 
 
 namespace db {
@@ -15,6 +16,12 @@ Error::Error(const QString &message, long code, const QString &sqlState, std::ve
 bool Error::hasCode(long gdsCode) const
 {
     return std::find(m_codes.begin(), m_codes.end(), gdsCode) != m_codes.end();
+}
+
+bool Error::isConcurrencyConflict() const
+{
+    return hasCode(isc_update_conflict) || hasCode(isc_deadlock) || hasCode(isc_lock_conflict)
+        || hasCode(isc_lock_timeout);
 }
 
 } // namespace db

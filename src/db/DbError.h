@@ -20,6 +20,9 @@ public:
     const QString &sqlState() const { return m_sqlState; }
     // Whether the given gds code occurs anywhere in the error's status vector.
     bool hasCode(long gdsCode) const;
+    // Another transaction holds or changed the same row (a lock conflict,
+    // an update conflict, a deadlock or a lock wait that timed out).
+    bool isConcurrencyConflict() const;
 
 private:
     long m_code = 0;

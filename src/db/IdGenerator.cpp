@@ -3,20 +3,7 @@
 #include "db/DbError.h"
 #include "db/TransactionScope.h"
 
-#include <ibase.h>
-
-
 namespace db {
-
-namespace {
-
-bool isConcurrencyConflict(const Error &e)
-{
-    return e.hasCode(isc_update_conflict) || e.hasCode(isc_deadlock) || e.hasCode(isc_lock_conflict)
-        || e.hasCode(isc_lock_timeout);
-}
-
-} // namespace
 
 IdGenerator::IdGenerator(Connection &connection)
     : m_transaction(connection, TransactionOptions::counter()),
@@ -45,7 +32,7 @@ int IdGenerator::next(int count)
             scope.commit();
             return id;
         } catch (const Error &e) {
-            if (!isConcurrencyConflict(e))
+            if (!e.isConcurrencyConflict())
                 throw;
         }
     }

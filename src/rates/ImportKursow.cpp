@@ -24,7 +24,7 @@ bool isDuplicate(const db::Error &e)
 } // namespace
 
 ImportKursow::ImportKursow(db::DbSession &sesja, db::Transaction &transakcja)
-    : m_sesja(sesja), m_transakcja(transakcja),
+    : m_transakcja(transakcja), m_pula(sesja, BlokIdentyfikatorow),
       m_kursyDnia(transakcja, QStringLiteral("select *\nfrom KURSY\nwhere DATA=:Data")),
       m_dopisz(transakcja, QStringLiteral("INSERT INTO KURSY (KURS_ID, DATA, KOD_WAL, KURS, PRZEL)\n"
                                           "VALUES (:Kurs_Id, :Data, :Kod_Wal, :Kurs, :Przel)")),
@@ -57,22 +57,10 @@ QString ImportKursow::DopiszKursy(const QByteArray &xml, const QString &plik)
         if (!m_kodyDnia.contains(p.kod))
             nowe.insert(p.data.toQDate().toString(Qt::ISODate) + p.kod);
     }
-    if (nowe.size() > m_pulaIle) {
-        m_pulaIle = std::max(static_cast<int>(nowe.size()), BlokIdentyfikatorow);
-        m_pulaOd = m_sesja.NextIds(m_pulaIle);
-    }
+    m_pula.rezerwuj(static_cast<int>(nowe.size()));
     for (const TabelaKursow::Pozycja &p : tabela.pozycje)
         Dopisz(p.data, p.kod, p.kurs, p.przelicznik);
     return tabela.numer + QStringLiteral(" z ") + DataNaStr(tabela.data);
-}
-
-int ImportKursow::nowyId()
-{
-    if (m_pulaIle > 0) {
-        --m_pulaIle;
-        return m_pulaOd++;
-    }
-    return m_sesja.NextId();
 }
 
 void ImportKursow::Dopisz(Date data, const QString &kod, Currency kurs, int przelicznik)
@@ -81,7 +69,7 @@ void ImportKursow::Dopisz(Date data, const QString &kod, Currency kurs, int prze
         wczytajDzien(data);
     if (m_kodyDnia.contains(kod))
         return;
-    m_dopisz.setParameter(QStringLiteral("Kurs_Id"), nowyId());
+    m_dopisz.setParameter(QStringLiteral("Kurs_Id"), m_pula.nastepny());
     m_dopisz.setParameter(QStringLiteral("Data"), data);
     m_dopisz.setParameter(QStringLiteral("Kod_Wal"), kod);
     m_dopisz.setParameter(QStringLiteral("Kurs"), kurs);

@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 #include "core/Date.h"
+#include "db/PulaIdentyfikatorow.h"
 #include "db/Statement.h"
 
 #include <QByteArray>
@@ -42,14 +43,11 @@ public:
 
 private:
     void wczytajDzien(core::Date data);
-    int nowyId();
 
-    db::DbSession &m_sesja;
     db::Transaction &m_transakcja;
     core::Date m_dzien;
     QSet<QString> m_kodyDnia; // codes stored for m_dzien
-    int m_pulaOd = 0;         // ids taken from the generator, not used yet
-    int m_pulaIle = 0;
+    db::PulaIdentyfikatorow m_pula;
     db::Statement m_kursyDnia;
     db::Statement m_dopisz;
     db::Statement m_wczytane;

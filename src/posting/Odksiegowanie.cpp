@@ -1,0 +1,118 @@
+#include "posting/Odksiegowanie.h"
+
+#include "core/AppError.h"
+#include "core/MessageSink.h"
+#include "db/DbError.h"
+#include "db/DbSession.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "db/TransactionScope.h"
+#include "posting/DziennikCofniecia.h"
+#include "posting/Ksiegowanie.h"
+
+namespace posting {
+
+const QString Odksiegowanie::NieMozna = QStringLiteral("Nie można cofnąć operacji księgowania.");
+const QString Odksiegowanie::Pytanie = QStringLiteral("Cofnąć efekty ostatniego księgowania dla aktualnej firmy?");
+const QString Odksiegowanie::Zakonczone = QStringLiteral("Odksięgowanie zakończone!");
+const QString Odksiegowanie::ZBledem = QStringLiteral("Odksięgowanie zakończone błędem!");
+
+namespace {
+
+const QString CzytajFirme = QStringLiteral("SELECT Dost_Cofnij, Cofnij_SQL\nFROM Firmy\nWHERE Firma_Id=:Firma_Id");
+
+// What happened after the log was read and before it could be replayed.
+struct Zmieniono : core::AppError
+{
+    using core::AppError::AppError;
+};
+
+} // namespace
+
+Odksiegowanie::Odksiegowanie(db::DbSession &sesja, core::MessageSink &komunikaty)
+    : m_sesja(sesja), m_komunikaty(komunikaty)
+{
+}
+
+Odksiegowanie::Stan Odksiegowanie::wczytaj(int firmaId)
+{
+    Stan stan;
+    try {
+        db::Transaction t(m_sesja.Database(), db::TransactionOptions::reader());
+        db::TransactionScope scope(t);
+        db::Statement s(t, CzytajFirme);
+        s.setParameter(QStringLiteral("Firma_Id"), firmaId);
+        s.execute();
+        if (s.fetch()) {
+            stan.cofnijSQL = s.value(QStringLiteral("COFNIJ_SQL")).asString();
+            stan.mozliwe = s.value(QStringLiteral("DOST_COFNIJ")).asString().trimmed() == QLatin1String("T");
+        }
+        s.close();
+        scope.commit();
+    } catch (const db::Error &) {
+        // A company that cannot be read has nothing that can be reverted.
+        stan = Stan();
+    }
+    return stan;
+}
+
+Odksiegowanie::Wynik Odksiegowanie::Odksieguj(int firmaId, bool pytaj)
+{
+    m_raport.clear();
+    const Stan stan = wczytaj(firmaId);
+    if (!stan.mozliwe) {
+        m_komunikaty.Uwaga(NieMozna);
+        return Wynik::NieMozna;
+    }
+    if (pytaj && !m_komunikaty.Zgoda(Pytanie))
+        return Wynik::Rezygnacja;
+    try {
+        odtworz(firmaId, stan.cofnijSQL);
+    } catch (const core::AppError &e) {
+        m_komunikaty.Blad(ZBledem + QStringLiteral("\r\r") + e.message());
+        return Wynik::Blad;
+    }
+    m_komunikaty.Uwaga(Zakonczone);
+    return Wynik::Zakonczone;
+}
+
+void Odksiegowanie::odtworz(int firmaId, const QString &cofnijSQL)
+{
+    db::Transaction t(m_sesja.Database(),
+                      db::TransactionOptions{db::TransactionOptions::Isolation::Snapshot, false, false});
+    db::TransactionScope scope(t);
+    // The company stays locked until the end; the log must still be the one
+    // read above (no run or un-posting came in between).
+    try {
+        db::Statement s(t, CzytajFirme + QStringLiteral("\nWITH LOCK"));
+        s.setParameter(QStringLiteral("Firma_Id"), firmaId);
+        s.execute();
+        const bool jest = s.fetch();
+        const bool bezZmian = jest && s.value(QStringLiteral("DOST_COFNIJ")).asString().trimmed() == QLatin1String("T")
+            && s.value(QStringLiteral("COFNIJ_SQL")).asString() == cofnijSQL;
+        s.close();
+        if (!bezZmian)
+            throw Zmieniono(QStringLiteral("Ostatnie księgowanie firmy zmieniło się w trakcie tej operacji."));
+    } catch (const db::Error &e) {
+        if (!e.isConcurrencyConflict())
+            throw;
+        throw Zmieniono(Ksiegowanie::WToku);
+    }
+    db::Statement s(t, QString(), db::Statement::Parameters::None);
+    for (const QString &instrukcja : DziennikCofniecia::Instrukcje(cofnijSQL)) {
+        s.setSql(instrukcja, db::Statement::Parameters::None);
+        s.execute();
+        const QString linia = DziennikCofniecia::LiniaRap(instrukcja);
+        if (!linia.isEmpty()) {
+            m_raport.append(linia);
+            if (m_naLinie)
+                m_naLinie(linia);
+        }
+    }
+    s.setSql(QStringLiteral("UPDATE Firmy\nSET Dost_Cofnij='N'\nWHERE Firma_Id=") + QString::number(firmaId),
+             db::Statement::Parameters::None);
+    s.execute();
+    scope.commit();
+}
+
+} // namespace posting

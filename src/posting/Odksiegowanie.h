@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace core {
+class MessageSink;
+}
+namespace db {
+class DbSession;
+}
+
+namespace posting {
+
+// Reverting a company's last posting run: the stored undo log replayed
+// statement by statement in one transaction of its own, then the company
+// marked as having nothing to revert. A failing statement rolls it all back.
+class Odksiegowanie
+{
+public:
+    Odksiegowanie(db::DbSession &sesja, core::MessageSink &komunikaty);
+
+    void setNaLinie(std::function<void(const QString &)> naLinie) { m_naLinie = std::move(naLinie); }
+
+    enum class Wynik {
+        NieMozna,    // nothing to revert: the warning was shown
+        Rezygnacja,  // the user answered No
+        Zakonczone,  // reverted and committed
+        Blad,        // a statement failed: everything rolled back, the error shown
+    };
+    // The un-posting of the company; `pytaj` asks the confirmation first.
+    Wynik Odksieguj(int firmaId, bool pytaj = true);
+
+    const QStringList &Raport() const { return m_raport; }
+
+    static const QString NieMozna;    // "Nie można cofnąć operacji księgowania."
+    static const QString Pytanie;     // "Cofnąć efekty ostatniego księgowania dla aktualnej firmy?"
+    static const QString Zakonczone;  // "Odksięgowanie zakończone!"
+    static const QString ZBledem;     // "Odksięgowanie zakończone błędem!"
+
+private:
+    struct Stan
+    {
+        bool mozliwe = false;
+        QString cofnijSQL;
+    };
+    Stan wczytaj(int firmaId);
+    void odtworz(int firmaId, const QString &cofnijSQL);
+
+    db::DbSession &m_sesja;
+    core::MessageSink &m_komunikaty;
+    std::function<void(const QString &)> m_naLinie;
+    QStringList m_raport;
+};
+
+} // namespace posting

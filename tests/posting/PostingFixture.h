@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/TestSession.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// A company's documents, settlements, bank operations and lots written
+// straight into a throwaway database from short lines, and the tables read
+// back as short lines: what the posting tests compare.
+//
+// Lines (currency EUR, dates yyyy-mm-dd, a rate date "-" for none):
+//   "S|Z|K <nr> <netto> <vat> <date> <rate> <rate date> [<contractor>]"  a document
+//   "R <document nr> <nr> <netto> <vat> <date> <rate> <rate date> [T]"  its settlement
+//   "P|O|+|-|% <nr> <netto> <date> <rate> <rate date> [T]"               a bank operation (T: no differences)
+//   "L <date> <rate> <available> [<currency>]"                            a lot of the account
+class PostingFixture
+{
+public:
+    PostingFixture();
+
+    TestSession &s() { return *m_s; }
+    int firmaId() const { return m_s->firmaId(); }
+
+    void wpisz(const QStringList &linie, int firmaId = 0);
+    int id(const QString &nr) const { return m_ids.value(nr); }
+
+    // The rows of a query, each as its values joined by blanks: amounts in
+    // their shortest form, dates yyyy-mm-dd, texts trimmed, NULL as "-".
+    QStringList wiersze(const QString &sql) const;
+    // Every row of the tables a run changes, by table: the state to compare.
+    QStringList zrzut() const;
+    QString dostCofnij(int firmaId = 0) const;
+
+private:
+    std::unique_ptr<TestSession> m_s;
+    QHash<QString, int> m_ids;
+};
