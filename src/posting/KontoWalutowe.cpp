@@ -36,15 +36,13 @@ Wyplata wyplata(const WierszRoboczy &w)
 
 } // namespace
 
-KontoWalutowe::KontoWalutowe(std::function<int()> noweId, std::function<void(const PartiaKonta &, bool)> zapisz)
-    : m_noweId(std::move(noweId)), m_zapisz(std::move(zapisz))
+KontoWalutowe::KontoWalutowe(std::function<int()> noweId) : m_noweId(std::move(noweId))
 {
 }
 
 void KontoWalutowe::dopisz(PartiaKonta p)
 {
     p.wpisId = m_noweId();
-    m_zapisz(p, true);
     m_partie.push_back(std::move(p));
 }
 
@@ -105,14 +103,25 @@ void KontoWalutowe::uporzadkuj()
             return bNowa;
         return a.kolejnosc < b.kolejnosc;
     });
+    m_pierwsza.clear();
+    for (size_t i = m_partie.size(); i-- > 0;)
+        m_pierwsza.insert(m_partie[i].kodWal, i);
+}
+
+size_t KontoWalutowe::pierwsza(const QString &kodWal) const
+{
+    return m_pierwsza.value(kodWal, m_partie.size());
 }
 
 Currency KontoWalutowe::DostepnaWaluta(const QString &kodWal, Date data) const
 {
     Currency suma;
-    for (const PartiaKonta &p : m_partie)
-        if (p.kodWal == kodWal && p.dataTrans <= data)
-            suma += p.dost;
+    for (size_t i = pierwsza(kodWal); i < m_partie.size(); ++i) {
+        const PartiaKonta &p = m_partie[i];
+        if (p.kodWal != kodWal || p.dataTrans > data)
+            break;
+        suma += p.dost;
+    }
     return suma;
 }
 
@@ -125,10 +134,12 @@ bool KontoWalutowe::DopiszWyplate(const WierszRoboczy &w, std::vector<WpisSP> &m
         return false;
     }
     Currency pozostalo = wyp.kwota;
-    for (PartiaKonta &p : m_partie) {
-        if (pozostalo <= Currency())
+    const size_t od = pierwsza(w.kodWal);
+    for (size_t i = od; i < m_partie.size() && pozostalo > Currency(); ++i) {
+        PartiaKonta &p = m_partie[i];
+        if (p.kodWal != w.kodWal)
             break;
-        if (p.kodWal != w.kodWal || p.dost.isZero())
+        if (p.dost.isZero())
             continue;
         const Currency odliczenie = std::min(p.dost, pozostalo);
         if (w.nieLiczRozn == QLatin1String("N")) {
@@ -158,8 +169,13 @@ bool KontoWalutowe::DopiszWyplate(const WierszRoboczy &w, std::vector<WpisSP> &m
         }
         p.dost -= odliczenie;
         pozostalo -= odliczenie;
-        m_zapisz(p, false);
     }
+    // Lots before the first one still holding something are never visited again.
+    size_t i = od;
+    while (i < m_partie.size() && m_partie[i].kodWal == w.kodWal && m_partie[i].dost.isZero())
+        ++i;
+    if (i != od)
+        m_pierwsza.insert(w.kodWal, i);
     return true;
 }
 

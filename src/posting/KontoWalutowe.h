@@ -7,6 +7,7 @@
 #include "posting/WierszRoboczy.h"
 #include "posting/WpisSP.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -19,10 +20,9 @@ namespace posting {
 class KontoWalutowe
 {
 public:
-    // Every lot gets a new id from `noweId`, as does every cash difference;
-    // `zapisz` stores a lot that was added or changed at once (the work
-    // table TMP_KONTO follows the lots).
-    KontoWalutowe(std::function<int()> noweId, std::function<void(const PartiaKonta &, bool nowa)> zapisz);
+    // Every lot gets a new id from `noweId` (its work-table id), as does
+    // every cash difference.
+    explicit KontoWalutowe(std::function<int()> noweId);
 
     // The KONTO rows of the company.
     void Wczytaj(const std::vector<db::Dataset::Record> &konto);
@@ -48,10 +48,12 @@ public:
 private:
     void dopisz(PartiaKonta p);
     void uporzadkuj();
+    // Where the currency's lots that may still hold something begin.
+    size_t pierwsza(const QString &kodWal) const;
 
     std::function<int()> m_noweId;
-    std::function<void(const PartiaKonta &, bool nowa)> m_zapisz;
     std::vector<PartiaKonta> m_partie;
+    QHash<QString, size_t> m_pierwsza;
     int m_noweKolejne = 0;
 };
 

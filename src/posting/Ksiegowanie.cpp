@@ -86,8 +86,7 @@ public:
         : m_k(k), m_firmaId(firmaId),
           m_t(k.m_sesja.Database(), db::TransactionOptions{db::TransactionOptions::Isolation::Snapshot, false, false}),
           m_scope(m_t), m_ids(k.m_sesja), m_tabele(m_t),
-          m_konto([this] { return m_ids.nastepny(); },
-                  [this](const PartiaKonta &p, bool nowa) { m_tabele.ZapiszPartie(p, nowa); }),
+          m_konto([this] { return m_ids.nastepny(); }),
           m_dopiszRR(m_t, QStringLiteral(
                               "INSERT INTO RR (WPIS_ID, FIRMA_ID, ORG_DOC_ID, KONTRAHENT, KOD_OPER, NR_DOKUM, KOD_WAL,\n"
                               "  NETTO_WAL, VAT_WAL, DATA_TRANS_A, DATA_TRANS_B, DATA_KURS_A, DATA_KURS_B, KURS_A, KURS_B,\n"
@@ -189,6 +188,10 @@ void Ksiegowanie::Przebieg::wykonaj()
     raport(QStringLiteral("Dopisywanie wpłat na konto walutowe"));
     m_konto.DopiszWplaty(m_wiersze);
     przetworz();
+    // The lots are consumed in memory; the work table gets them as they
+    // stand after the pass.
+    for (const PartiaKonta &p : m_konto.Partie())
+        m_tabele.DopiszPartie(p);
     sprawdzPrzerwanie();
 
     raport(QStringLiteral("Rozrachunki - aktualizacja tabeli"));

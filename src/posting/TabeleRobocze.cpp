@@ -32,8 +32,7 @@ TabeleRobocze::TabeleRobocze(db::Transaction &t)
       m_dopiszPartie(t, QStringLiteral("INSERT INTO TMP_KONTO (WPIS_ID, KOD_WAL, DATA_TRANS, DATA_KURS, KWOTA_WAL, PRZEL,\n"
                                        "  KURS, DOST_WAL, KONTO_WPIS_ID)\n"
                                        "VALUES (:WPIS_ID, :KOD_WAL, :DATA_TRANS, :DATA_KURS, :KWOTA_WAL, 1,\n"
-                                       "  :KURS, :DOST_WAL, :KONTO_WPIS_ID)")),
-      m_zmienPartie(t, QStringLiteral("UPDATE TMP_KONTO SET DOST_WAL=:DOST_WAL\nWHERE WPIS_ID=:WPIS_ID"))
+                                       "  :KURS, :DOST_WAL, :KONTO_WPIS_ID)"))
 {
 }
 
@@ -126,14 +125,8 @@ std::vector<WierszRoboczy> TabeleRobocze::Wiersze()
     return wiersze;
 }
 
-void TabeleRobocze::ZapiszPartie(const PartiaKonta &p, bool nowa)
+void TabeleRobocze::DopiszPartie(const PartiaKonta &p)
 {
-    if (!nowa) {
-        m_zmienPartie.setParameter(QStringLiteral("WPIS_ID"), p.wpisId);
-        m_zmienPartie.setParameter(QStringLiteral("DOST_WAL"), p.dost);
-        m_zmienPartie.execute();
-        return;
-    }
     db::Statement &s = m_dopiszPartie;
     s.setParameter(QStringLiteral("WPIS_ID"), p.wpisId);
     s.setParameter(QStringLiteral("KOD_WAL"), p.kodWal);

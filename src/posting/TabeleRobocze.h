@@ -29,14 +29,13 @@ public:
     // ORD, TRANS_ID and ROZLICZ_ID; no two items tie.
     std::vector<WierszRoboczy> Wiersze();
 
-    // Stores a lot as it is now: a new row or the changed amount available.
-    void ZapiszPartie(const PartiaKonta &p, bool nowa);
+    // Stores a lot as it stands after the run's pass.
+    void DopiszPartie(const PartiaKonta &p);
 
 private:
     db::Transaction &m_t;
     db::Statement m_dopiszWiersz;
     db::Statement m_dopiszPartie;
-    db::Statement m_zmienPartie;
 };
 
 } // namespace posting

@@ -436,7 +436,7 @@ void TestKsiegowanie::fundsSums()
 void TestKsiegowanie::lotsAvailableOnADay()
 {
     int id = 0;
-    KontoWalutowe konto([&id] { return ++id; }, [](const PartiaKonta &, bool) {});
+    KontoWalutowe konto([&id] { return ++id; });
     db::Dataset::Record a, b;
     a.insert("WPIS_ID", 7);
     a.insert("KOD_WAL", "EUR");
