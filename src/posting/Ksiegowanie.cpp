@@ -39,6 +39,7 @@ using Rekord = db::Dataset::Record;
 // rolled back.
 struct Stop
 {
+    Ksiegowanie::Wynik wynik = Ksiegowanie::Wynik::Zatrzymane;
 };
 
 Rekord rekord(const db::Statement &s)
@@ -167,7 +168,7 @@ void Ksiegowanie::Przebieg::wykonaj()
     const QStringList waluty = OtworzWaluty();
     if (waluty.isEmpty()) {
         m_k.m_komunikaty.Uwaga(BrakPozycji);
-        throw Stop();
+        throw Stop{Wynik::BrakPozycji};
     }
     raport(QStringLiteral("Weryfikacja ilości środków na kontach walutowych"));
     sprawdzSrodki(waluty);
@@ -505,23 +506,23 @@ void Ksiegowanie::DopiszDoRaportu(const QString &linia)
         m_naLinie(linia);
 }
 
-bool Ksiegowanie::Ksieguj(int firmaId)
+Ksiegowanie::Wynik Ksiegowanie::Ksieguj(int firmaId)
 {
     m_raport.clear();
     m_dziennik.Wyczysc();
     try {
         Przebieg przebieg(*this, firmaId);
         przebieg.wykonaj();
-    } catch (const Stop &) {
+    } catch (const Stop &stop) {
         m_dziennik.Wyczysc();
-        return false;
+        return stop.wynik;
     } catch (...) {
         m_dziennik.Wyczysc();
         throw;
     }
     DopiszDoRaportu(QStringLiteral("Księgowanie zakończone!!!"));
     m_komunikaty.Uwaga(Zakonczone);
-    return true;
+    return Wynik::Zakonczone;
 }
 
 bool Ksiegowanie::TransJestRozliczona(TOperacja Operacja, Currency netto, Currency rozliczone)

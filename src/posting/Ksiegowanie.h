@@ -36,10 +36,15 @@ public:
     // Called with every line of the report as it is added.
     void setNaLinie(std::function<void(const QString &)> naLinie) { m_naLinie = std::move(naLinie); }
 
-    // One run for the company. True when it completed and was committed;
-    // false when it stopped (its message was shown) with nothing changed.
-    // A database error rolls the run back and reaches the caller.
-    bool Ksieguj(int firmaId);
+    enum class Wynik {
+        Zakonczone,  // completed and committed
+        BrakPozycji, // the company has nothing at all to post
+        Zatrzymane,  // stopped for another reason
+    };
+    // One run for the company. Anything but Zakonczone means the run stopped
+    // (its message was shown) with nothing changed. A database error rolls
+    // the run back and reaches the caller.
+    Wynik Ksieguj(int firmaId);
 
     const QStringList &Raport() const { return m_raport; }
     // The undo log of the last completed run, as stored.

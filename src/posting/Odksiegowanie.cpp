@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/MessageSink.h"
+#include "core/TerminationSignals.h"
 #include "db/DbError.h"
 #include "db/DbSession.h"
 #include "db/Statement.h"
@@ -21,7 +22,8 @@ namespace {
 
 const QString CzytajFirme = QStringLiteral("SELECT Dost_Cofnij, Cofnij_SQL\nFROM Firmy\nWHERE Firma_Id=:Firma_Id");
 
-// What happened after the log was read and before it could be replayed.
+// Why the replay stops: the company changed after the log was read, or the
+// program is asked to end.
 struct Zmieniono : core::AppError
 {
     using core::AppError::AppError;
@@ -60,6 +62,7 @@ Odksiegowanie::Wynik Odksiegowanie::Odksieguj(int firmaId, bool pytaj)
 {
     m_raport.clear();
     const Stan stan = wczytaj(firmaId);
+    m_cofnijSQL = stan.cofnijSQL;
     if (!stan.mozliwe) {
         m_komunikaty.Uwaga(NieMozna);
         return Wynik::NieMozna;
@@ -99,7 +102,10 @@ void Odksiegowanie::odtworz(int firmaId, const QString &cofnijSQL)
         throw Zmieniono(Ksiegowanie::WToku);
     }
     db::Statement s(t, QString(), db::Statement::Parameters::None);
+    int licznik = 0;
     for (const QString &instrukcja : DziennikCofniecia::Instrukcje(cofnijSQL)) {
+        if (++licznik % 256 == 0 && core::TerminationSignals::requested())
+            throw Zmieniono(QStringLiteral("Odksięgowanie przerwano na żądanie zakończenia programu."));
         s.setSql(instrukcja, db::Statement::Parameters::None);
         s.execute();
         const QString linia = DziennikCofniecia::LiniaRap(instrukcja);

@@ -33,6 +33,8 @@ public:
     Wynik Odksieguj(int firmaId, bool pytaj = true);
 
     const QStringList &Raport() const { return m_raport; }
+    // The log as read for the last attempt.
+    const QString &CofnijSQL() const { return m_cofnijSQL; }
 
     static const QString NieMozna;    // "Nie można cofnąć operacji księgowania."
     static const QString Pytanie;     // "Cofnąć efekty ostatniego księgowania dla aktualnej firmy?"
@@ -52,6 +54,7 @@ private:
     core::MessageSink &m_komunikaty;
     std::function<void(const QString &)> m_naLinie;
     QStringList m_raport;
+    QString m_cofnijSQL;
 };
 
 } // namespace posting

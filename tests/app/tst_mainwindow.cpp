@@ -49,7 +49,6 @@ private slots:
     void choosingCompany();
     void closingChoiceChangesNothing();
     void noCompanyDisablesButtons();
-    void entriesOfLaterWindowsSayNotAvailable();
     void aboutBox();
     void zakonczClosesConnection();
     void startupFailureShownAndEnds_data();
@@ -244,15 +243,6 @@ void TestMainWindow::noCompanyDisablesButtons()
     QVERIFY(!main.WybierzFirmaBtn->isEnabled());
     QVERIFY(main.KsiegujBtn->isEnabled());
     QCOMPARE(Global.aktFirmaId(), 0);
-}
-
-void TestMainWindow::entriesOfLaterWindowsSayNotAvailable()
-{
-    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
-    m_program->MainFrm().KsiegujBtn->click();
-    QCOMPARE(messages.messages().size(), 1);
-    QCOMPARE(messages.messages().first().kind, MessageKind::Info);
-    QVERIFY(messages.texts().first().contains(QStringLiteral("nie jest jeszcze dostępna")));
 }
 
 void TestMainWindow::aboutBox()

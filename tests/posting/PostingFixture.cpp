@@ -69,6 +69,40 @@ void PostingFixture::wpisz(const QStringList &linie, int firmaId)
     }
 }
 
+void PostingFixture::wieleSprzedazy(int dokumenty, int firmaId)
+{
+    const int firma = firmaId ? firmaId : m_s->firmaId();
+    int id = m_s->sesja().NextIds(dokumenty * 3);
+    auto polaczenie = m_s->database().connect();
+    db::Transaction t(*polaczenie, db::TransactionOptions::writer());
+    t.start();
+    db::Statement trans(t, QStringLiteral("INSERT INTO TRANS (TRANS_ID, FIRMA_ID, KONTRAHENT, KOD_OPER, NR_DOKUM, KOD_WAL, "
+                                          "NETTO_WAL, VAT_WAL, DATA_TRANS, DATA_KURS, KURS, PRZEL) VALUES (:Id, :Firma, "
+                                          "'Kontrahent', 'S', :Nr, 'EUR', 1000, 230, :Data, :Data, 4.2, 1)"));
+    db::Statement rozlicz(t, QStringLiteral("INSERT INTO ROZLICZ (ROZLICZ_ID, FIRMA_ID, TRANS_ID, NR_DOKUM, DATA_ROZL, "
+                                            "KOD_OPER, KOD_WAL, NETTO_WAL, VAT_WAL, DATA_KURS, KURS, PRZEL, ZAKS) VALUES "
+                                            "(:Id, :Firma, :Trans, :Nr, :Data, 'S', 'EUR', 500, 115, :Data, :Kurs, 1, 'N')"));
+    const Date poczatek = Date::fromYmd(2024, 1, 2);
+    for (int i = 0; i < dokumenty; ++i) {
+        const int transId = id++;
+        trans.setParameter(QStringLiteral("Id"), transId);
+        trans.setParameter(QStringLiteral("Firma"), firma);
+        trans.setParameter(QStringLiteral("Nr"), QStringLiteral("FV/%1").arg(i));
+        trans.setParameter(QStringLiteral("Data"), poczatek + i % 300);
+        trans.execute();
+        for (int k = 0; k < 2; ++k) {
+            rozlicz.setParameter(QStringLiteral("Id"), id++);
+            rozlicz.setParameter(QStringLiteral("Firma"), firma);
+            rozlicz.setParameter(QStringLiteral("Trans"), transId);
+            rozlicz.setParameter(QStringLiteral("Nr"), QStringLiteral("WB/%1/%2").arg(i).arg(k));
+            rozlicz.setParameter(QStringLiteral("Data"), poczatek + i % 300 + 10 + k);
+            rozlicz.setParameter(QStringLiteral("Kurs"), Currency::fromRaw(41000 + (i * 7 + k) % 3000));
+            rozlicz.execute();
+        }
+    }
+    t.commit();
+}
+
 QStringList PostingFixture::wiersze(const QString &sql) const
 {
     auto polaczenie = m_s->database().connect();

@@ -26,6 +26,9 @@ public:
 
     void wpisz(const QStringList &linie, int firmaId = 0);
     int id(const QString &nr) const { return m_ids.value(nr); }
+    // Many sales of the company, each settled in full by two settlements,
+    // written in one transaction: a run long enough to be interrupted.
+    void wieleSprzedazy(int dokumenty, int firmaId = 0);
 
     // The rows of a query, each as its values joined by blanks: amounts in
     // their shortest form, dates yyyy-mm-dd, texts trimmed, NULL as "-".

@@ -91,7 +91,7 @@ void TestKsiegowanie::cleanup()
 bool TestKsiegowanie::ksieguj(RecordingMessages &m)
 {
     Ksiegowanie k(m_f->s().sesja(), m);
-    return k.Ksieguj(m_f->firmaId());
+    return k.Ksieguj(m_f->firmaId()) == Ksiegowanie::Wynik::Zakonczone;
 }
 
 Odksiegowanie::Wynik TestKsiegowanie::odksieguj(RecordingMessages &m)
@@ -265,7 +265,7 @@ void TestKsiegowanie::undoLogOfOneSettledSale()
     Ksiegowanie k(m_f->s().sesja(), m);
     QStringList linie;
     k.setNaLinie([&linie](const QString &l) { linie.append(l); });
-    QVERIFY(k.Ksieguj(m_f->firmaId()));
+    QCOMPARE(k.Ksieguj(m_f->firmaId()), Ksiegowanie::Wynik::Zakonczone);
     QCOMPARE(linie, (QStringList{"Weryfikacja ilości środków na kontach walutowych", "Przetwarzanie rozliczonych dokumentów",
                                  "Dopisywanie wpłat na konto walutowe", "Rozrachunki - aktualizacja tabeli",
                                  "Środki pieniężne - aktualizacja tabeli",

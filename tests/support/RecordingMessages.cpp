@@ -25,6 +25,8 @@ bool RecordingMessages::show(MessageKind kind, const QString &text)
         }
     }
     m_messages.append({kind, text, answer});
+    if (naKomunikat)
+        naKomunikat(text);
     return answer;
 }
 

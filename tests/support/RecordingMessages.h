@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // Records every message instead of showing it and answers questions from a
 // queue of answers (a question with none queued gets its default answer and
@@ -29,6 +30,9 @@ public:
     // "Uwaga: text" lines, for readable comparisons.
     QStringList lines() const;
     bool hadUnexpectedQuestion() const { return m_unexpected; }
+    // Called with every message as it is shown (while the code that shows it
+    // still waits for the answer).
+    std::function<void(const QString &text)> naKomunikat;
     void clear();
 
 private:

@@ -10,6 +10,8 @@
 #include "db/Konfig.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
+#include "posting/Ksiegowanie.h"
+#include "posting/Odksiegowanie.h"
 #include "rates/PobieranieKursow.h"
 #include "TerminalPrompt.h"
 
@@ -69,6 +71,10 @@ int AdminTool::run(const QStringList &arguments)
         return info(rest);
     if (command == QLatin1String("import-rates"))
         return importRates(rest);
+    if (command == QLatin1String("post"))
+        return post(rest);
+    if (command == QLatin1String("unpost"))
+        return unpost(rest);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
         return usage(0);
     m_err << "Nieznane polecenie: " << command << "\n";
@@ -86,7 +92,13 @@ int AdminTool::usage(int code)
          "      pokazuje, co zawiera baza danych\n"
          "  dyferon-admin import-rates --config PLIK [--year RRRR]\n"
          "      pobiera brakujące tabele kursów NBP bieżącego roku (albo archiwum roku RRRR)\n"
-         "      do bazy i z serwera wskazanych w pliku Dyferon.ini\n";
+         "      do bazy i z serwera wskazanych w pliku Dyferon.ini\n"
+         "  dyferon-admin post --config PLIK (--company NAZWA|ID | --all)\n"
+         "      księguje rozliczone dokumenty i operacje bankowe firmy (albo wszystkich firm\n"
+         "      po kolei według nazwy); kod wyjścia 0: zaksięgowano, 3: w żadnej firmie nie było\n"
+         "      czego księgować, 1: któreś księgowanie przerwane (ta firma bez żadnych zmian)\n"
+         "  dyferon-admin unpost --config PLIK --company NAZWA|ID\n"
+         "      cofa ostatnie księgowanie firmy\n";
     s.flush();
     return code;
 }
@@ -253,6 +265,127 @@ int AdminTool::importRates(const QStringList &arguments)
         const bool ok = pobieranie.WczytajKursy();
         sesja.Zamknij();
         return ok ? 0 : 1;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+QList<QPair<int, QString>> AdminTool::companies(db::DbSession &sesja, const QString &company, bool all)
+{
+    QList<QPair<int, QString>> firmy;
+    sesja.readRows({QStringLiteral("SELECT FIRMA_ID, NAZWA FROM FIRMY ORDER BY NAZWA")}, [&firmy](const Statement &s) {
+        firmy.append({s.value(0).asInt(), s.value(1).asString().trimmed()});
+        return true;
+    });
+    if (all) {
+        if (firmy.isEmpty())
+            fail(QStringLiteral("W bazie nie ma żadnej firmy."));
+        return firmy;
+    }
+    // The exact name first, then the id.
+    const QString szukana = company.trimmed();
+    for (const auto &f : firmy)
+        if (f.second == szukana)
+            return {f};
+    bool liczba = false;
+    const int id = szukana.toInt(&liczba);
+    for (const auto &f : firmy)
+        if (liczba && f.first == id)
+            return {f};
+    fail(QStringLiteral("Nie ma firmy „%1” (należy podać dokładną nazwę albo identyfikator).").arg(szukana));
+    return {};
+}
+
+int AdminTool::post(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Plik Dyferon.ini."), QStringLiteral("PLIK"));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Nazwa albo identyfikator firmy."),
+                                     QStringLiteral("NAZWA|ID"));
+    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("Wszystkie firmy, według nazwy."));
+    parser.addOptions({config, company, all});
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (!parser.isSet(config))
+        return fail(QStringLiteral("Należy podać plik konfiguracyjny: --config PLIK."));
+    if (parser.isSet(company) == parser.isSet(all))
+        return fail(QStringLiteral("Należy podać firmę (--company NAZWA|ID) albo --all."));
+    if (!KonfigZPliku(parser.value(config)))
+        return fail(KonfigErr);
+
+    CliMessages messages(m_out, m_err);
+    try {
+        db::DbSession sesja;
+        sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        // After the database client, which catches SIGINT and SIGTERM itself:
+        // a request to end stops the run, which then changes nothing.
+        TerminationSignals sygnaly;
+        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(company), parser.isSet(all));
+        if (firmy.isEmpty())
+            return 1;
+        bool zatrzymane = false;
+        int zaksiegowane = 0;
+        for (const auto &[id, nazwa] : firmy) {
+            if (TerminationSignals::requested())
+                return 1;
+            m_out << "Firma: " << nazwa << "\n";
+            m_out.flush();
+            posting::Ksiegowanie ksiegowanie(sesja, messages);
+            ksiegowanie.setNaLinie([this](const QString &linia) {
+                m_out << linia << "\n";
+                m_out.flush();
+            });
+            switch (ksiegowanie.Ksieguj(id)) {
+            case posting::Ksiegowanie::Wynik::Zakonczone:
+                ++zaksiegowane;
+                break;
+            case posting::Ksiegowanie::Wynik::BrakPozycji:
+                break;
+            case posting::Ksiegowanie::Wynik::Zatrzymane:
+                zatrzymane = true;
+                break;
+            }
+        }
+        sesja.Zamknij();
+        return zatrzymane ? 1 : zaksiegowane == 0 ? 3 : 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+int AdminTool::unpost(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Plik Dyferon.ini."), QStringLiteral("PLIK"));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Nazwa albo identyfikator firmy."),
+                                     QStringLiteral("NAZWA|ID"));
+    parser.addOptions({config, company});
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (!parser.isSet(config))
+        return fail(QStringLiteral("Należy podać plik konfiguracyjny: --config PLIK."));
+    if (!parser.isSet(company))
+        return fail(QStringLiteral("Należy podać firmę: --company NAZWA|ID."));
+    if (!KonfigZPliku(parser.value(config)))
+        return fail(KonfigErr);
+
+    CliMessages messages(m_out, m_err);
+    try {
+        db::DbSession sesja;
+        sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        TerminationSignals sygnaly;
+        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(company), false);
+        if (firmy.isEmpty())
+            return 1;
+        posting::Odksiegowanie odksiegowanie(sesja, messages);
+        odksiegowanie.setNaLinie([this](const QString &linia) {
+            m_out << linia << "\n";
+            m_out.flush();
+        });
+        // The command is the confirmation.
+        const posting::Odksiegowanie::Wynik wynik = odksiegowanie.Odksieguj(firmy.first().first, false);
+        sesja.Zamknij();
+        return wynik == posting::Odksiegowanie::Wynik::Zakonczone ? 0 : 1;
     } catch (const AppError &e) {
         return fail(e.message());
     }

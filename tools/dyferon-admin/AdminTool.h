@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QTextStream>
+
+namespace db {
+class DbSession;
+}
 
 // The subcommands of dyferon-admin. Each returns the process's exit code;
 // what it made goes to standard output, failures to standard error.
@@ -27,6 +33,11 @@ private:
     int initDb(const QStringList &arguments);
     int info(const QStringList &arguments);
     int importRates(const QStringList &arguments);
+    int post(const QStringList &arguments);
+    int unpost(const QStringList &arguments);
+    // The companies the --company (or --all) option names, in name order:
+    // id and name. Empty when there is none (the reason printed).
+    QList<QPair<int, QString>> companies(db::DbSession &sesja, const QString &company, bool all);
     int usage(int code);
     int fail(const QString &message);
 

@@ -16,6 +16,8 @@
 #include "core/TGlobal.h"
 #include "core/UserSettings.h"
 #include "db/Tdm.h"
+#include "posting/windows/TKsiegowanieFrm.h"
+#include "posting/windows/TOdksiegujFrm.h"
 #include "rates/windows/TWczytajFrm.h"
 
 #include <QApplication>
@@ -231,12 +233,6 @@ void TMainFrm::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void TMainFrm::niedostepne(const QString &funkcja)
-{
-    Info(QStringLiteral("Funkcja „%1” nie jest jeszcze dostępna w tej wersji programu.").arg(funkcja));
-    FormActivate();
-}
-
 void TMainFrm::WybierzFirme()
 {
     if (m_okna->WybierzFirmaFrm->Execute()) {
@@ -291,12 +287,18 @@ void TMainFrm::actDokumenty()
 
 void TMainFrm::actKsieguj()
 {
-    niedostepne(QStringLiteral("Księgowanie"));
+    m_okna->KsiegowanieFrm->Execute();
+    if (m_okna->KsiegowanieFrm->ByloKsiegowanie())
+        UstawMenu();
+    FormActivate();
 }
 
 void TMainFrm::actOdksieguj()
 {
-    niedostepne(QStringLiteral("Odksięgowanie"));
+    m_okna->OdksiegujFrm->Execute();
+    if (m_okna->OdksiegujFrm->Odksiegowano())
+        UstawMenu();
+    FormActivate();
 }
 
 void TMainFrm::actKursyBiezace()

@@ -73,7 +73,6 @@ protected:
 private:
     void buildWindow();
     void buildMenu();
-    void niedostepne(const QString &funkcja);
 
     TOkna *m_okna = nullptr;
     core::TWindow gWindow;

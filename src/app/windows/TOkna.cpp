@@ -15,6 +15,8 @@
 #include "documents/windows/TWyborWalutyFrm.h"
 #include "db/Konfig.h"
 #include "db/Tdm.h"
+#include "posting/windows/TKsiegowanieFrm.h"
+#include "posting/windows/TOdksiegujFrm.h"
 #include "rates/windows/TWczytajFrm.h"
 #include "settlements/windows/TRozlKredytFrm.h"
 #include "settlements/windows/TRozlKredytTbl.h"
@@ -53,6 +55,10 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
             RozliczTbl->Execute(transId);
     };
     DokumTbl->setWyjscia(wyjscia);
+    KsiegowanieFrm = new posting::TKsiegowanieFrm(dm, mainWindow);
+    KsiegowanieFrm->ZamknijListy = [this] { ZamknijListy(); };
+    OdksiegujFrm = new posting::TOdksiegujFrm(dm, mainWindow);
+    OdksiegujFrm->ZamknijListy = [this] { ZamknijListy(); };
     LoginFrm = std::make_unique<TLoginFrm>(dm);
 }
 
@@ -74,6 +80,13 @@ void TOkna::UstawBiezacaFirme(int firmaId, const QString &nazwa)
 {
     core::Global.UstawFirma(firmaId, nazwa);
     dm.AktFirma.Append(core::Global.aktFirmaNzw());
+}
+
+void TOkna::ZamknijListy()
+{
+    Dokumenty.Zamknij();
+    if (Rozliczenia.trRozlicz.isActive())
+        Rozliczenia.trRozlicz.commit();
 }
 
 FirmyLogika::Firma TOkna::BiezacaFirma() const

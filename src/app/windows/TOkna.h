@@ -24,6 +24,10 @@ class TRozlKredytTbl;
 class TRozliczFrm;
 class TRozliczTbl;
 }
+namespace posting {
+class TKsiegowanieFrm;
+class TOdksiegujFrm;
+}
 namespace documents {
 class TDokumFrm;
 class TDokumTbl;
@@ -55,6 +59,9 @@ public:
     void UstawBiezacaFirme(int firmaId, const QString &nazwa);
     void UstawBiezacaFirme(const FirmyLogika::Firma &firma) { UstawBiezacaFirme(firma.id, firma.nazwa); }
     FirmyLogika::Firma BiezacaFirma() const;
+    // The workspace's shared lists let go of their rows (before a posting
+    // run or an un-posting changes them).
+    void ZamknijListy();
 
     db::Tdm &dm;
     KartotekaFirm Kartoteka;
@@ -80,6 +87,8 @@ public:
     settlements::TRozliczTbl *RozliczTbl;
     settlements::TRozlKredytFrm *RozlKredytFrm;
     settlements::TRozlKredytTbl *RozlKredytTbl;
+    posting::TKsiegowanieFrm *KsiegowanieFrm;
+    posting::TOdksiegujFrm *OdksiegujFrm;
 };
 
 } // namespace app
