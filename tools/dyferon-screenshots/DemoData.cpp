@@ -164,6 +164,8 @@ void DemoData::dokumenty(const QDate &dzis)
                                  QStringLiteral("2500"), QStringLiteral("4.2655"), QStringLiteral("2500")));
     s.append(konto.arg(id++).arg(f, data(poczatek.addDays(-15)), QStringLiteral("USD"), data(poczatek.addDays(-16)),
                                  QStringLiteral("7300"), QStringLiteral("3.9302"), QStringLiteral("7300")));
+    s.append(konto.arg(id++).arg(f, data(poczatek.addDays(-30)), QStringLiteral("CHF"), data(poczatek.addDays(-31)),
+                                 QStringLiteral("8000"), QStringLiteral("4.4380"), QStringLiteral("6000")));
     dm.ExecuteSQLs(s);
     rozliczenia(dzis);
 }

@@ -1,12 +1,15 @@
 #include "ScreenshotTour.h"
 
 #include "DemoData.h"
+#include "ZgodaNaWszystko.h"
 #include "db/gui/DatasetGrid.h"
 #include "documents/windows/TDokumFrm.h"
 #include "documents/windows/TDokumTbl.h"
 #include "documents/windows/TKredytFrm.h"
 #include "documents/windows/TTransBankFrm.h"
 #include "documents/windows/TWyborWalutyFrm.h"
+#include "posting/windows/TKsiegowanieFrm.h"
+#include "posting/windows/TOdksiegujFrm.h"
 #include "settlements/windows/TRozlKredytFrm.h"
 #include "settlements/windows/TRozlKredytTbl.h"
 #include "settlements/windows/TRozliczFrm.h"
@@ -162,6 +165,19 @@ int ScreenshotTour::run()
     okna.Rozliczenia.Otworz_qRozlicz(kredyt);
     captureModal(QStringLiteral("repayment"), [&] {
         okna.RozlKredytFrm->Popraw(okna.Rozliczenia.qRozlicz.value(0, QStringLiteral("ROZLICZ_ID")).asInt());
+    });
+
+    // A posting run of the demo company, then its reversal: the data end as
+    // they began.
+    captureModal(QStringLiteral("posting"), [&] { okna.KsiegowanieFrm->Execute(); }, [](QWidget *w) {
+        ZgodaNaWszystko zgoda;
+        static_cast<posting::TKsiegowanieFrm *>(w)->KsiegujBtnClick();
+        if (!zgoda.komunikaty.contains(posting::Ksiegowanie::Zakonczone))
+            std::fprintf(stderr, "the demo run stopped: %s\n", qPrintable(zgoda.komunikaty.join(QLatin1Char('\n'))));
+    });
+    captureModal(QStringLiteral("unposting"), [&] { okna.OdksiegujFrm->Execute(); }, [](QWidget *w) {
+        ZgodaNaWszystko zgoda;
+        static_cast<posting::TOdksiegujFrm *>(w)->OdksiegujBtnClick();
     });
 
     for (const QString &p : m_saved)
