@@ -138,6 +138,14 @@ void Statement::setParameter(const QString &name, const Value &value)
         throw Error(QStringLiteral("Polecenie SQL nie ma parametru %1:\r%2").arg(name, m_sql));
 }
 
+void Statement::setParameters(const QHash<QString, Value> &values)
+{
+    for (qsizetype i = 0; i < m_positionNames.size(); ++i) {
+        m_params[i] = values.value(m_positionNames.at(i));
+        m_paramSet[i] = true;
+    }
+}
+
 void Statement::clearParameters()
 {
     m_params.assign(m_positionNames.size(), Value());

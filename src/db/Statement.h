@@ -3,6 +3,7 @@
 #include "db/TransactionObserver.h"
 #include "db/Value.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -60,6 +61,9 @@ public:
     // Raises db::Error for a name the text does not hold.
     void setParameter(const QString &name, const Value &value);
     void clearParameters();
+    // Every parameter from the record of values by upper-case name; one the
+    // record lacks is NULL.
+    void setParameters(const QHash<QString, Value> &values);
 
     // Runs the statement. A query opens its cursor: read the rows with fetch.
     // A statement with RETURNING gives its one row to fetch as well.

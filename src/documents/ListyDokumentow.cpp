@@ -15,6 +15,11 @@ namespace {
 
 using F = Dataset::Format;
 
+// The columns the documents list writes.
+const QString KolumnyTrans = QStringLiteral(
+    "TRANS_ID, FIRMA_ID, KONTRAHENT, KOD_OPER, NR_DOKUM, KOD_WAL, NETTO_WAL, VAT_WAL, DATA_TRANS, DATA_KURS, KURS, "
+    "PRZEL, NETTO_PLN, VAT_PLN, NETTO_ROZL, VAT_ROZL, ROZLICZONE, NIE_LICZ_ROZN");
+
 // Amount text of a calculated field: the amount, a blank and the currency,
 // cut to the field's 16 characters.
 QString tekstKwoty(const db::Value &kwota, const db::Value &waluta)
@@ -55,26 +60,28 @@ ListyDokumentow::ListyDokumentow(db::DbSession &sesja)
                     QStringLiteral("Order by Kontrahent")});
 }
 
+QString ListyDokumentow::sqlInsertTrans()
+{
+    QString parametry = QLatin1Char(':') + KolumnyTrans;
+    parametry.replace(QStringLiteral(", "), QStringLiteral(", :"));
+    return QStringLiteral("insert into TRANS (%1)\nvalues (%2)").arg(KolumnyTrans, parametry);
+}
+
 void ListyDokumentow::ustawQTrans()
 {
     qTrans.setSql({QStringLiteral("Select *"), QStringLiteral("From TRANS"),
                    QStringLiteral("Where Firma_Id=:Firma_Id And Kod_Oper=:Kod_Oper"),
                    QStringLiteral("Order by Data_Trans, TRANS_ID")});
     qTrans.setKeyField(QStringLiteral("TRANS_ID"));
-    const QString kolumny = QStringLiteral(
-        "TRANS_ID, FIRMA_ID, KONTRAHENT, KOD_OPER, NR_DOKUM, KOD_WAL, NETTO_WAL, VAT_WAL, DATA_TRANS, DATA_KURS, KURS, "
-        "PRZEL, NETTO_PLN, VAT_PLN, NETTO_ROZL, VAT_ROZL, ROZLICZONE, NIE_LICZ_ROZN");
-    QString parametry = QLatin1Char(':') + kolumny;
-    parametry.replace(QStringLiteral(", "), QStringLiteral(", :"));
     qTrans.setUpdateSql(
-        QStringLiteral("insert into TRANS (%1)\nvalues (%2)").arg(kolumny, parametry),
+        sqlInsertTrans(),
         QStringLiteral("update TRANS set KONTRAHENT = :KONTRAHENT, NR_DOKUM = :NR_DOKUM, NETTO_WAL = :NETTO_WAL, "
                        "VAT_WAL = :VAT_WAL, DATA_TRANS = :DATA_TRANS, DATA_KURS = :DATA_KURS, KURS = :KURS, "
                        "PRZEL = :PRZEL, NETTO_PLN = :NETTO_PLN, VAT_PLN = :VAT_PLN, NETTO_ROZL = :NETTO_ROZL, "
                        "VAT_ROZL = :VAT_ROZL, ROZLICZONE = :ROZLICZONE, NIE_LICZ_ROZN = :NIE_LICZ_ROZN\n"
                        "where TRANS_ID = :OLD_TRANS_ID"),
         QStringLiteral("delete from TRANS\nwhere TRANS_ID = :OLD_TRANS_ID"),
-        QStringLiteral("Select %1, DATA_WPR\nfrom TRANS\nwhere TRANS_ID = :TRANS_ID").arg(kolumny));
+        QStringLiteral("Select %1, DATA_WPR\nfrom TRANS\nwhere TRANS_ID = :TRANS_ID").arg(KolumnyTrans));
     qTrans.setCalculatedFields(
         {QStringLiteral("Netto_WAL_Str"), QStringLiteral("Netto_Nieroz_Str"), QStringLiteral("Netto_Nieroz"),
          QStringLiteral("VAT_Nieroz"), QStringLiteral("Data_Kurs_Str")},

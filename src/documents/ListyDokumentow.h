@@ -40,6 +40,8 @@ public:
     void OtworzKonto(int Firma_Id);
     // Ends the lists' transactions, which closes them (before a posting run).
     void Zamknij();
+    // The documents list's insert: every column a :parameter of its own name.
+    static QString sqlInsertTrans();
 
     db::Transaction trTrans, trRR, trSP, trKonto, trKontrah;
     db::Dataset qTrans, qRR, qSP, qKonto;

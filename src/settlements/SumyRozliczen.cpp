@@ -14,23 +14,34 @@ const TPara FailureMarker{Currency::fromUnits(-1), Currency::fromUnits(-1)};
 
 } // namespace
 
-SumyRozliczen::SumyRozliczen(db::DbSession &sesja)
+SumyRozliczen::SumyRozliczen(db::DbSession &sesja) : SumyRozliczen(sesja, nullptr)
+{
+}
+
+SumyRozliczen::SumyRozliczen(db::DbSession &sesja, db::Transaction &wspolna) : SumyRozliczen(sesja, &wspolna)
+{
+}
+
+SumyRozliczen::SumyRozliczen(db::DbSession &sesja, db::Transaction *wspolna)
     : trTransakcja(sesja.Database(), db::TransactionOptions::reader()),
       m_sesja(sesja),
-      m_qTransakcja(trTransakcja,
+      m_wspolna(wspolna),
+      m_qTransakcja(wspolna ? *wspolna : trTransakcja,
                     QStringLiteral("Select Trans_Id, Firma_Id, Kontrahent, Kod_Oper, Kod_WAL, Data_Trans, Nr_Dokum, "
                                    "Netto_WAL, Vat_WAL, Data_Kurs, Kurs, Przel, Netto_PLN, Vat_PLN, Netto_Rozl, Vat_Rozl\n"
                                    "From Trans\nWhere Trans_Id=:Trans_Id ")),
-      m_qSumaRozlicz(sesja.trRead, QStringLiteral("Select SUM(Netto_WAL) As Netto, SUM(Vat_Wal) As Vat\nFrom Rozlicz\n"
+      m_qSumaRozlicz(wspolna ? *wspolna : sesja.trRead, QStringLiteral("Select SUM(Netto_WAL) As Netto, SUM(Vat_Wal) As Vat\nFrom Rozlicz\n"
                                                   "Where Trans_Id=:Trans_Id")),
-      m_qSumaCzesciowa(sesja.trRead, QStringLiteral("Select SUM(Netto_WAL) As Netto, SUM(Vat_Wal) As Vat\nFrom Rozlicz\n"
+      m_qSumaCzesciowa(wspolna ? *wspolna : sesja.trRead, QStringLiteral("Select SUM(Netto_WAL) As Netto, SUM(Vat_Wal) As Vat\nFrom Rozlicz\n"
                                                     "Where (Trans_Id=:Trans_Id) and (Rozlicz_Id<>:Rozlicz_Id)"))
 {
 }
 
 TPara SumyRozliczen::sumy(db::Statement &query)
 {
-    db::TransactionScope scope(m_sesja.trRead);
+    std::optional<db::TransactionScope> scope;
+    if (!m_wspolna)
+        scope.emplace(m_sesja.trRead);
     query.execute();
     TPara s;
     if (query.fetch()) {
@@ -38,7 +49,8 @@ TPara SumyRozliczen::sumy(db::Statement &query)
         s.Vat = query.value(QStringLiteral("VAT")).asCurrency();
     }
     query.close();
-    scope.commit();
+    if (scope)
+        scope->commit();
     return s;
 }
 
@@ -129,7 +141,9 @@ void SumyRozliczen::UsunRozlicz(int TransId)
 
 std::optional<TTransakcja::Wiersz> SumyRozliczen::WczytajWiersz(int transId)
 {
-    db::TransactionScope scope(trTransakcja);
+    std::optional<db::TransactionScope> scope;
+    if (!m_wspolna)
+        scope.emplace(trTransakcja);
     m_qTransakcja.setParameter(QStringLiteral("Trans_Id"), transId);
     m_qTransakcja.execute();
     std::optional<TTransakcja::Wiersz> w;
@@ -141,7 +155,8 @@ std::optional<TTransakcja::Wiersz> SumyRozliczen::WczytajWiersz(int transId)
                                 v("KURS").asCurrency(),        v("NETTO_ROZL").asCurrency(), v("VAT_ROZL").asCurrency()};
     }
     m_qTransakcja.close();
-    scope.commit();
+    if (scope)
+        scope->commit();
     return w;
 }
 

@@ -22,6 +22,9 @@ class SumyRozliczen : public core::TTransakcja::Zrodlo
 {
 public:
     explicit SumyRozliczen(db::DbSession &sesja);
+    // Every read in the given transaction, which the caller starts and ends:
+    // the sums and documents as that transaction's own changes leave them.
+    SumyRozliczen(db::DbSession &sesja, db::Transaction &wspolna);
 
     // Sums of NETTO_WAL and VAT_WAL of all the document's settlements.
     core::TPara Rozliczone(int TransId);
@@ -60,7 +63,10 @@ private:
     std::optional<core::TPara> kwotyDokumentu(int TransId);
     core::TPara sumy(db::Statement &query);
 
+    SumyRozliczen(db::DbSession &sesja, db::Transaction *wspolna);
+
     db::DbSession &m_sesja;
+    db::Transaction *m_wspolna;
     db::Statement m_qTransakcja;
     db::Statement m_qSumaRozlicz;
     db::Statement m_qSumaCzesciowa;

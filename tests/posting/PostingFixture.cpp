@@ -105,35 +105,7 @@ void PostingFixture::wieleSprzedazy(int dokumenty, int firmaId)
 
 QStringList PostingFixture::wiersze(const QString &sql) const
 {
-    auto polaczenie = m_s->database().connect();
-    db::Transaction t(*polaczenie, db::TransactionOptions::readOnlyCommitted());
-    t.start();
-    db::Statement s(t, sql, db::Statement::Parameters::None);
-    s.execute();
-    QStringList wynik;
-    while (s.fetch()) {
-        QStringList pola;
-        for (const db::Value &v : s.row()) {
-            switch (v.kind()) {
-            case db::Value::Kind::Null:
-                pola.append(QStringLiteral("-"));
-                break;
-            case db::Value::Kind::Date:
-                pola.append(v.asDate().toQDate().toString(Qt::ISODate));
-                break;
-            case db::Value::Kind::Integer:
-                pola.append(v.scale() < 0 ? sqlCurr(v.asCurrency()) : QString::number(v.asInt64()));
-                break;
-            default:
-                pola.append(v.asString().trimmed());
-                break;
-            }
-        }
-        wynik.append(pola.join(QLatin1Char(' ')));
-    }
-    s.close();
-    t.commit();
-    return wynik;
+    return m_s->rows(sql);
 }
 
 QStringList PostingFixture::zrzut() const

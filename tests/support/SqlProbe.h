@@ -14,6 +14,9 @@ class SqlProbe
 public:
     // The first column of every row, as text without surrounding blanks.
     static QStringList column(db::Connection &connection, const QString &sql);
+    // Every row, its values joined by blanks: amounts in their shortest form,
+    // dates yyyy-mm-dd, texts trimmed, NULL as "-".
+    static QStringList rows(db::Connection &connection, const QString &sql);
     // The first column of the first row; "<none>" when there is no row.
     static QString one(db::Connection &connection, const QString &sql);
     // Runs one statement and commits it; rolls back and raises on failure.

@@ -47,6 +47,11 @@ QStringList TempDatabase::column(const QString &sql) const
     return SqlProbe::column(*connect(), sql);
 }
 
+QStringList TempDatabase::rows(const QString &sql) const
+{
+    return SqlProbe::rows(*connect(), sql);
+}
+
 QString TempDatabase::one(const QString &sql) const
 {
     return SqlProbe::one(*connect(), sql);

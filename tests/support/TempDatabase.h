@@ -25,6 +25,7 @@ public:
 
     // SqlProbe on a connection of its own.
     QStringList column(const QString &sql) const;
+    QStringList rows(const QString &sql) const;
     QString one(const QString &sql) const;
     void exec(const QString &sql) const;
 

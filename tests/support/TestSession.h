@@ -25,6 +25,8 @@ public:
     // Through a connection of the test's own (what another user sees).
     QString one(const QString &sql) const { return m_db->one(sql); }
     QStringList column(const QString &sql) const { return m_db->column(sql); }
+    // Whole rows, as SqlProbe::rows writes them.
+    QStringList rows(const QString &sql) const { return m_db->rows(sql); }
 
     // Another company; its id.
     int addCompany(const QString &name, const QStringList &currencies = {});

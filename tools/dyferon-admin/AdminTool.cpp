@@ -10,8 +10,10 @@
 #include "db/Konfig.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
+#include "documents/ImportDokumentow.h"
 #include "posting/Ksiegowanie.h"
 #include "posting/Odksiegowanie.h"
+#include "rates/KursyNbp.h"
 #include "rates/PobieranieKursow.h"
 #include "TerminalPrompt.h"
 
@@ -51,6 +53,15 @@ QStringList names(db::Transaction &t, const QString &sql)
     return out;
 }
 
+// "wiersz", "wiersze" or "wierszy", as the number wants it.
+QString wierszy(int n)
+{
+    if (n == 1)
+        return QStringLiteral("wiersz");
+    const int j = n % 10, d = n % 100;
+    return j >= 2 && j <= 4 && (d < 12 || d > 14) ? QStringLiteral("wiersze") : QStringLiteral("wierszy");
+}
+
 } // namespace
 
 AdminTool::AdminTool() : m_out(stdout), m_err(stderr)
@@ -75,6 +86,8 @@ int AdminTool::run(const QStringList &arguments)
         return post(rest);
     if (command == QLatin1String("unpost"))
         return unpost(rest);
+    if (command == QLatin1String("import-documents"))
+        return importDocuments(rest);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
         return usage(0);
     m_err << "Nieznane polecenie: " << command << "\n";
@@ -98,7 +111,11 @@ int AdminTool::usage(int code)
          "      po kolei według nazwy); kod wyjścia 0: zaksięgowano, 3: w żadnej firmie nie było\n"
          "      czego księgować, 1: któreś księgowanie przerwane (ta firma bez żadnych zmian)\n"
          "  dyferon-admin unpost --config PLIK --company NAZWA|ID\n"
-         "      cofa ostatnie księgowanie firmy\n";
+         "      cofa ostatnie księgowanie firmy\n"
+         "  dyferon-admin import-documents --config PLIK --company NAZWA|ID [--dry-run] PLIK_WPISOW\n"
+         "      wprowadza dokumenty, operacje bankowe, kredyty, rozliczenia i spłaty z pliku\n"
+         "      (pola oddzielone „;”, pierwszy wiersz to nazwy kolumn); przy jakimkolwiek\n"
+         "      błędzie nie zapisuje niczego; --dry-run tylko sprawdza plik\n";
     s.flush();
     return code;
 }
@@ -270,6 +287,31 @@ int AdminTool::importRates(const QStringList &arguments)
     }
 }
 
+bool AdminTool::parseCompany(QCommandLineParser &parser, const QStringList &arguments, bool companyRequired)
+{
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Plik Dyferon.ini."), QStringLiteral("PLIK"));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Nazwa albo identyfikator firmy."),
+                                     QStringLiteral("NAZWA|ID"));
+    parser.addOptions({config, company});
+    if (!parser.parse(arguments)) {
+        fail(parser.errorText());
+        return false;
+    }
+    if (!parser.isSet(config)) {
+        fail(QStringLiteral("Należy podać plik konfiguracyjny: --config PLIK."));
+        return false;
+    }
+    if (companyRequired && !parser.isSet(company)) {
+        fail(QStringLiteral("Należy podać firmę: --company NAZWA|ID."));
+        return false;
+    }
+    if (!KonfigZPliku(parser.value(config))) {
+        fail(KonfigErr);
+        return false;
+    }
+    return true;
+}
+
 QList<QPair<int, QString>> AdminTool::companies(db::DbSession &sesja, const QString &company, bool all)
 {
     QList<QPair<int, QString>> firmy;
@@ -299,19 +341,12 @@ QList<QPair<int, QString>> AdminTool::companies(db::DbSession &sesja, const QStr
 int AdminTool::post(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Plik Dyferon.ini."), QStringLiteral("PLIK"));
-    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Nazwa albo identyfikator firmy."),
-                                     QStringLiteral("NAZWA|ID"));
     const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("Wszystkie firmy, według nazwy."));
-    parser.addOptions({config, company, all});
-    if (!parser.parse(arguments))
-        return fail(parser.errorText());
-    if (!parser.isSet(config))
-        return fail(QStringLiteral("Należy podać plik konfiguracyjny: --config PLIK."));
-    if (parser.isSet(company) == parser.isSet(all))
+    parser.addOption(all);
+    if (!parseCompany(parser, arguments, false))
+        return 1;
+    if (parser.isSet(QStringLiteral("company")) == parser.isSet(all))
         return fail(QStringLiteral("Należy podać firmę (--company NAZWA|ID) albo --all."));
-    if (!KonfigZPliku(parser.value(config)))
-        return fail(KonfigErr);
 
     CliMessages messages(m_out, m_err);
     try {
@@ -320,7 +355,7 @@ int AdminTool::post(const QStringList &arguments)
         // After the database client, which catches SIGINT and SIGTERM itself:
         // a request to end stops the run, which then changes nothing.
         TerminationSignals sygnaly;
-        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(company), parser.isSet(all));
+        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), parser.isSet(all));
         if (firmy.isEmpty())
             return 1;
         bool zatrzymane = false;
@@ -356,25 +391,15 @@ int AdminTool::post(const QStringList &arguments)
 int AdminTool::unpost(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Plik Dyferon.ini."), QStringLiteral("PLIK"));
-    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Nazwa albo identyfikator firmy."),
-                                     QStringLiteral("NAZWA|ID"));
-    parser.addOptions({config, company});
-    if (!parser.parse(arguments))
-        return fail(parser.errorText());
-    if (!parser.isSet(config))
-        return fail(QStringLiteral("Należy podać plik konfiguracyjny: --config PLIK."));
-    if (!parser.isSet(company))
-        return fail(QStringLiteral("Należy podać firmę: --company NAZWA|ID."));
-    if (!KonfigZPliku(parser.value(config)))
-        return fail(KonfigErr);
+    if (!parseCompany(parser, arguments, true))
+        return 1;
 
     CliMessages messages(m_out, m_err);
     try {
         db::DbSession sesja;
         sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
         TerminationSignals sygnaly;
-        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(company), false);
+        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), false);
         if (firmy.isEmpty())
             return 1;
         posting::Odksiegowanie odksiegowanie(sesja, messages);
@@ -386,6 +411,60 @@ int AdminTool::unpost(const QStringList &arguments)
         const posting::Odksiegowanie::Wynik wynik = odksiegowanie.Odksieguj(firmy.first().first, false);
         sesja.Zamknij();
         return wynik == posting::Odksiegowanie::Wynik::Zakonczone ? 0 : 1;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+int AdminTool::importDocuments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Tylko sprawdza plik, nic nie zapisuje."));
+    parser.addOption(dryRun);
+    parser.addPositionalArgument(QStringLiteral("PLIK_WPISOW"), QStringLiteral("Plik z wpisami."));
+    if (!parseCompany(parser, arguments, true))
+        return 1;
+    if (parser.positionalArguments().size() != 1)
+        return fail(QStringLiteral("Należy podać jeden plik z wpisami."));
+    const QString sciezka = parser.positionalArguments().first();
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Nie można odczytać pliku %1 (%2).").arg(sciezka, plik.errorString()));
+    const QByteArray dane = plik.readAll();
+
+    CliMessages messages(m_out, m_err);
+    try {
+        db::DbSession sesja;
+        sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), false);
+        if (firmy.isEmpty())
+            return 1;
+        rates::KursyNbp kursy(sesja);
+        documents::ImportDokumentow import(sesja, kursy);
+        const bool probne = parser.isSet(dryRun);
+        const documents::ImportDokumentow::Wynik wynik = import.Importuj(firmy.first().first, dane, probne);
+        for (const QString &o : wynik.ostrzezenia)
+            m_err << "Uwaga: " << QString(o).replace(QLatin1Char('\r'), QLatin1Char(' ')) << "\n";
+        if (!wynik.bledy.isEmpty()) {
+            for (const QString &b : wynik.bledy)
+                m_err << "Błąd: " << QString(b).replace(QLatin1Char('\r'), QLatin1Char(' ')) << "\n";
+            if (wynik.bledy.size() >= documents::ImportDokumentow::MaxBledow)
+                m_err << "(pokazano pierwsze " << documents::ImportDokumentow::MaxBledow << " błędów)\n";
+            m_err << "Plik " << sciezka << " zawiera błędy; nic nie zostało zapisane.\n";
+            m_err.flush();
+            sesja.Zamknij();
+            return 1;
+        }
+        m_out << (probne ? "Sprawdzono bez błędów (nic nie zapisano, --dry-run): " : "Wprowadzono: ")
+              << wynik.wiersze << ' ' << wierszy(wynik.wiersze) << " do firmy " << firmy.first().second
+              << "\n";
+        for (const auto &[rodzaj, ile] : wynik.liczby)
+            if (ile > 0)
+                m_out << "  " << rodzaj << ": " << ile << "\n";
+        m_out.flush();
+        m_err.flush();
+        sesja.Zamknij();
+        return 0;
     } catch (const AppError &e) {
         return fail(e.message());
     }

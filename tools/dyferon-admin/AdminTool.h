@@ -35,6 +35,10 @@ private:
     int importRates(const QStringList &arguments);
     int post(const QStringList &arguments);
     int unpost(const QStringList &arguments);
+    int importDocuments(const QStringList &arguments);
+    // Adds --config and --company, parses the arguments and reads the
+    // configuration; false (the reason printed) when they are wrong.
+    bool parseCompany(QCommandLineParser &parser, const QStringList &arguments, bool companyRequired);
     // The companies the --company (or --all) option names, in name order:
     // id and name. Empty when there is none (the reason printed).
     QList<QPair<int, QString>> companies(db::DbSession &sesja, const QString &company, bool all);
