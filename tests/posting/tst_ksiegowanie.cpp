@@ -6,7 +6,7 @@
 #include "posting/Ksiegowanie.h"
 #include "posting/KontoWalutowe.h"
 #include "posting/Odksiegowanie.h"
-#include "posting/PostingFixture.h"
+#include "support/FirmaTestowa.h"
 #include "posting/SrodkiNaKoncie.h"
 #include "support/RecordingMessages.h"
 
@@ -75,12 +75,12 @@ private:
     bool ksieguj(RecordingMessages &m);
     Odksiegowanie::Wynik odksieguj(RecordingMessages &m);
 
-    std::unique_ptr<PostingFixture> m_f;
+    std::unique_ptr<FirmaTestowa> m_f;
 };
 
 void TestKsiegowanie::init()
 {
-    m_f = std::make_unique<PostingFixture>();
+    m_f = std::make_unique<FirmaTestowa>();
 }
 
 void TestKsiegowanie::cleanup()

@@ -1,5 +1,5 @@
 #include "posting/Ksiegowanie.h"
-#include "posting/PostingFixture.h"
+#include "support/FirmaTestowa.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -94,14 +94,14 @@ private:
         return QStringList{polecenie, QStringLiteral("--config"), m_ini} + reszta;
     }
 
-    std::unique_ptr<PostingFixture> m_f;
+    std::unique_ptr<FirmaTestowa> m_f;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_ini;
 };
 
 void TestPostCommand::init()
 {
-    m_f = std::make_unique<PostingFixture>();
+    m_f = std::make_unique<FirmaTestowa>();
     m_dir = std::make_unique<QTemporaryDir>();
     m_ini = m_dir->filePath(QStringLiteral("Dyferon.ini"));
     QFile f(m_ini);

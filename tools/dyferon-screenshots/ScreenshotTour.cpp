@@ -9,6 +9,8 @@
 #include "documents/windows/TTransBankFrm.h"
 #include "documents/windows/TWyborWalutyFrm.h"
 #include "posting/windows/TKsiegowanieFrm.h"
+#include "reports/windows/TPodsumowanieKontaFrm.h"
+#include "reports/windows/TPodsumowanieMiesFrm.h"
 #include "posting/windows/TOdksiegujFrm.h"
 #include "settlements/windows/TRozlKredytFrm.h"
 #include "settlements/windows/TRozlKredytTbl.h"
@@ -166,6 +168,12 @@ int ScreenshotTour::run()
     captureModal(QStringLiteral("repayment"), [&] {
         okna.RozlKredytFrm->Popraw(okna.Rozliczenia.qRozlicz.value(0, QStringLiteral("ROZLICZ_ID")).asInt());
     });
+
+    // The summaries of the workspace.
+    captureModal(QStringLiteral("summary-months"), [&] {
+        okna.PodsumowanieMiesFrm->Execute(Global.aktFirmaId(), KodOper[toSprzedaz], OpisOper[toSprzedaz]);
+    });
+    captureModal(QStringLiteral("summary-accounts"), [&] { okna.PodsumowanieKontaFrm->Execute(Global.aktFirmaId()); });
 
     // A posting run of the demo company, then its reversal: the data end as
     // they began.

@@ -18,6 +18,8 @@
 #include "posting/windows/TKsiegowanieFrm.h"
 #include "posting/windows/TOdksiegujFrm.h"
 #include "rates/windows/TWczytajFrm.h"
+#include "reports/windows/TPodsumowanieKontaFrm.h"
+#include "reports/windows/TPodsumowanieMiesFrm.h"
 #include "settlements/windows/TRozlKredytFrm.h"
 #include "settlements/windows/TRozlKredytTbl.h"
 #include "settlements/windows/TRozliczFrm.h"
@@ -46,6 +48,8 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     RozliczTbl = new settlements::TRozliczTbl(dm, Sumy, Rozliczenia, Dokumenty, *RozliczFrm, mainWindow);
     RozlKredytFrm = new settlements::TRozlKredytFrm(dm, Sumy, Rozliczenia, mainWindow);
     RozlKredytTbl = new settlements::TRozlKredytTbl(Sumy, Rozliczenia, *RozlKredytFrm, mainWindow);
+    PodsumowanieKontaFrm = new reports::TPodsumowanieKontaFrm(dm, mainWindow);
+    PodsumowanieMiesFrm = new reports::TPodsumowanieMiesFrm(dm, mainWindow);
     documents::TDokumTbl::Wyjscia wyjscia;
     wyjscia.jestFirma = [this] { return Kartoteka.jestFirma(); };
     wyjscia.rozlicz = [this](int transId, core::TOperacja operacja) {
@@ -54,6 +58,10 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
         else
             RozliczTbl->Execute(transId);
     };
+    wyjscia.podsumowanieMiesiecy = [this](int firmaId, core::TOperacja operacja) {
+        PodsumowanieMiesFrm->Execute(firmaId, core::KodOper[operacja], core::OpisOper[operacja]);
+    };
+    wyjscia.podsumowanieKonta = [this](int firmaId) { PodsumowanieKontaFrm->Execute(firmaId); };
     DokumTbl->setWyjscia(wyjscia);
     KsiegowanieFrm = new posting::TKsiegowanieFrm(dm, mainWindow);
     KsiegowanieFrm->ZamknijListy = [this] { ZamknijListy(); };

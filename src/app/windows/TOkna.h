@@ -24,6 +24,10 @@ class TRozlKredytTbl;
 class TRozliczFrm;
 class TRozliczTbl;
 }
+namespace reports {
+class TPodsumowanieKontaFrm;
+class TPodsumowanieMiesFrm;
+}
 namespace posting {
 class TKsiegowanieFrm;
 class TOdksiegujFrm;
@@ -89,6 +93,8 @@ public:
     settlements::TRozlKredytTbl *RozlKredytTbl;
     posting::TKsiegowanieFrm *KsiegowanieFrm;
     posting::TOdksiegujFrm *OdksiegujFrm;
+    reports::TPodsumowanieKontaFrm *PodsumowanieKontaFrm;
+    reports::TPodsumowanieMiesFrm *PodsumowanieMiesFrm;
 };
 
 } // namespace app

@@ -9,17 +9,18 @@
 
 // A company's documents, settlements, bank operations and lots written
 // straight into a throwaway database from short lines, and the tables read
-// back as short lines: what the posting tests compare.
+// back as short lines: what the posting and summary tests compare.
 //
-// Lines (currency EUR, dates yyyy-mm-dd, a rate date "-" for none):
+// Lines (dates yyyy-mm-dd, a rate date "-" for none; a kind may name its
+// currency, "S:USD", else EUR; a settlement has its document's):
 //   "S|Z|K <nr> <netto> <vat> <date> <rate> <rate date> [<contractor>]"  a document
 //   "R <document nr> <nr> <netto> <vat> <date> <rate> <rate date> [T]"  its settlement
 //   "P|O|+|-|% <nr> <netto> <date> <rate> <rate date> [T]"               a bank operation (T: no differences)
 //   "L <date> <rate> <available> [<currency>]"                            a lot of the account
-class PostingFixture
+class FirmaTestowa
 {
 public:
-    PostingFixture();
+    FirmaTestowa();
 
     TestSession &s() { return *m_s; }
     int firmaId() const { return m_s->firmaId(); }
