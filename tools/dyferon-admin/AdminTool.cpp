@@ -11,14 +11,22 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "documents/ImportDokumentow.h"
+#include "documents/ListyDokumentow.h"
 #include "posting/Ksiegowanie.h"
 #include "posting/Odksiegowanie.h"
 #include "rates/KursyNbp.h"
 #include "rates/PobieranieKursow.h"
+#include "reports/FormatyRaportu.h"
+#include "reports/ListaKontaRap.h"
+#include "reports/RaportKonta.h"
+#include "reports/RaportyRoznic.h"
+#include "reports/ZapisPdf.h"
 #include "TerminalPrompt.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace rates;
 using namespace db;
@@ -88,6 +96,8 @@ int AdminTool::run(const QStringList &arguments)
         return unpost(rest);
     if (command == QLatin1String("import-documents"))
         return importDocuments(rest);
+    if (command == QLatin1String("report"))
+        return report(rest);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
         return usage(0);
     m_err << "Nieznane polecenie: " << command << "\n";
@@ -115,7 +125,11 @@ int AdminTool::usage(int code)
          "  dyferon-admin import-documents --config PLIK --company NAZWA|ID [--dry-run] PLIK_WPISOW\n"
          "      wprowadza dokumenty, operacje bankowe, kredyty, rozliczenia i spłaty z pliku\n"
          "      (pola oddzielone „;”, pierwszy wiersz to nazwy kolumn); przy jakimkolwiek\n"
-         "      błędzie nie zapisuje niczego; --dry-run tylko sprawdza plik\n";
+         "      błędzie nie zapisuje niczego; --dry-run tylko sprawdza plik\n"
+         "  dyferon-admin report --config PLIK (--company NAZWA|ID | --all) --month RRRR-MM\n"
+         "                       --kind rr|rr-det|sp|sp-det|konto --out KATALOG\n"
+         "      zapisuje raport miesiąca firmy (albo każdej firmy) w pliku PDF w katalogu;\n"
+         "      firmę bez danych do raportu pomija\n";
     s.flush();
     return code;
 }
@@ -463,6 +477,84 @@ int AdminTool::importDocuments(const QStringList &arguments)
                 m_out << "  " << rodzaj << ": " << ile << "\n";
         m_out.flush();
         m_err.flush();
+        sesja.Zamknij();
+        return 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+int AdminTool::report(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("Wszystkie firmy, według nazwy."));
+    const QCommandLineOption month(QStringLiteral("month"), QStringLiteral("Miesiąc raportu."), QStringLiteral("RRRR-MM"));
+    const QCommandLineOption kind(QStringLiteral("kind"), QStringLiteral("Rodzaj raportu."),
+                                  QStringLiteral("rr|rr-det|sp|sp-det|konto"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Katalog plików PDF."), QStringLiteral("KATALOG"));
+    parser.addOptions({all, month, kind, out});
+    if (!parseCompany(parser, arguments, false))
+        return 1;
+    if (parser.isSet(QStringLiteral("company")) == parser.isSet(all))
+        return fail(QStringLiteral("Należy podać firmę (--company NAZWA|ID) albo --all."));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^(\\d{4})-(\\d{2})$")).match(parser.value(month));
+    const int rok = m.captured(1).toInt(), mies = m.captured(2).toInt();
+    if (!m.hasMatch() || mies < 1 || mies > 12 || rok < 2000)
+        return fail(QStringLiteral("Należy podać miesiąc w postaci RRRR-MM: --month 2024-03."));
+    const QString rodzaj = parser.value(kind);
+    const QStringList rodzaje{QStringLiteral("rr"), QStringLiteral("rr-det"), QStringLiteral("sp"), QStringLiteral("sp-det"),
+                              QStringLiteral("konto")};
+    if (!rodzaje.contains(rodzaj))
+        return fail(QStringLiteral("Należy podać rodzaj raportu: --kind %1.").arg(rodzaje.join(QLatin1Char('|'))));
+    if (!parser.isSet(out))
+        return fail(QStringLiteral("Należy podać katalog plików: --out KATALOG."));
+    QDir katalog(parser.value(out));
+    if (!katalog.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("Nie można utworzyć katalogu %1.").arg(katalog.path()));
+
+    CliMessages messages(m_out, m_err);
+    try {
+        db::DbSession sesja;
+        sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), parser.isSet(all));
+        if (firmy.isEmpty())
+            return 1;
+        documents::ListyDokumentow listy(sesja);
+        reports::ListaKontaRap konto(sesja);
+        const QString miesiac = parser.value(month);
+        for (const auto &[id, nazwa] : firmy) {
+            const db::Dataset *lista = nullptr;
+            if (rodzaj.startsWith(QLatin1String("rr"))) {
+                listy.OtworzRR(id, rok, mies);
+                lista = &listy.qRR;
+            } else if (rodzaj.startsWith(QLatin1String("sp"))) {
+                listy.OtworzSP(id, rok, mies);
+                lista = &listy.qSP;
+            } else {
+                konto.trKontoRap.restart();
+                konto.qKontoRap.close();
+                konto.qKontoRap.setParam(QStringLiteral("Firma_Id"), id);
+                konto.qKontoRap.open();
+                lista = &konto.qKontoRap;
+            }
+            if (lista->isEmpty()) {
+                m_out << "Firma " << nazwa << ": brak danych do raportu " << rodzaj << " za " << miesiac << " – pominięto.\n";
+                continue;
+            }
+            using reports::RaportyRoznic;
+            const reports::DokumentRaportu dokument = rodzaj == QLatin1String("rr")      ? RaportyRoznic::RR_GeneralReport(*lista, nazwa)
+                                                      : rodzaj == QLatin1String("rr-det") ? RaportyRoznic::RR_Report(*lista, nazwa)
+                                                      : rodzaj == QLatin1String("sp")     ? RaportyRoznic::SP_GeneralReport(*lista, nazwa)
+                                                      : rodzaj == QLatin1String("sp-det") ? RaportyRoznic::SP_Report(*lista, nazwa)
+                                                                                          : reports::RaportKonta::KontoRap(*lista, nazwa);
+            const QString sciezka = katalog.filePath(reports::FormatyRaportu::nazwaPliku(
+                nazwa + QLatin1Char('_') + rodzaj + QLatin1Char('_') + miesiac + QStringLiteral(".pdf")));
+            reports::ZapisPdf::zapisz(dokument, sciezka);
+            m_out << "Zapisano " << sciezka << " (stron: " << dokument.strony.size() << ")\n";
+            m_out.flush();
+        }
+        listy.Zamknij();
         sesja.Zamknij();
         return 0;
     } catch (const AppError &e) {

@@ -11,6 +11,13 @@
 #include "posting/windows/TKsiegowanieFrm.h"
 #include "reports/windows/TPodsumowanieKontaFrm.h"
 #include "reports/windows/TPodsumowanieMiesFrm.h"
+#include "reports/windows/PodgladRaportu.h"
+#include "reports/windows/TWartPLNDrukFrm.h"
+#include "reports/RaportKonta.h"
+#include "reports/RaportPrzeliczenia.h"
+#include "reports/RaportyRoznic.h"
+#include "reports/ListaDoDruku.h"
+#include "reports/RysowanieRaportu.h"
 #include "posting/windows/TOdksiegujFrm.h"
 #include "settlements/windows/TRozlKredytFrm.h"
 #include "settlements/windows/TRozlKredytTbl.h"
@@ -174,6 +181,41 @@ int ScreenshotTour::run()
         okna.PodsumowanieMiesFrm->Execute(Global.aktFirmaId(), KodOper[toSprzedaz], OpisOper[toSprzedaz]);
     });
     captureModal(QStringLiteral("summary-accounts"), [&] { okna.PodsumowanieKontaFrm->Execute(Global.aktFirmaId()); });
+
+    // The first page of every printout, and the preview and the choice of
+    // the PLN value printout.
+    {
+        using reports::RaportyRoznic;
+        const QString firma = Global.aktFirmaNzw().trimmed();
+        const QDate dzis = QDate::currentDate();
+        okna.Dokumenty.OtworzRR(Global.aktFirmaId(), dzis.year(), dzis.month());
+        okna.Dokumenty.OtworzSP(Global.aktFirmaId(), dzis.year(), dzis.month());
+        okna.KontoRap.trKontoRap.restart();
+        okna.KontoRap.qKontoRap.close();
+        okna.KontoRap.qKontoRap.setParam(QStringLiteral("Firma_Id"), Global.aktFirmaId());
+        okna.KontoRap.qKontoRap.open();
+        okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
+        reports::ListaDoDruku lista;
+        lista.WczytajRR(okna.Dokumenty.qTrans);
+        const std::pair<const char *, reports::DokumentRaportu> raporty[] = {
+            {"report-rr", RaportyRoznic::RR_GeneralReport(okna.Dokumenty.qRR, firma)},
+            {"report-rr-det", RaportyRoznic::RR_Report(okna.Dokumenty.qRR, firma)},
+            {"report-sp", RaportyRoznic::SP_GeneralReport(okna.Dokumenty.qSP, firma)},
+            {"report-sp-det", RaportyRoznic::SP_Report(okna.Dokumenty.qSP, firma)},
+            {"report-account", reports::RaportKonta::KontoRap(okna.KontoRap.qKontoRap, firma)},
+            {"report-pln", reports::RaportPrzeliczenia::frxFaktury(lista.zaznaczone())},
+        };
+        for (const auto &[nazwa, dokument] : raporty) {
+            const QString path = QDir(m_out).filePath(QLatin1String(nazwa) + QStringLiteral(".png"));
+            if (reports::RysowanieRaportu::obraz(dokument, 0, 110).save(path))
+                m_saved.append(path);
+            else
+                m_failed.append(path);
+        }
+        captureModal(QStringLiteral("report-preview"),
+                     [&] { reports::PodgladRaportu::pokaz(RaportyRoznic::RR_GeneralReport(okna.Dokumenty.qRR, firma), &main); });
+        captureModal(QStringLiteral("pln-choice"), [&] { okna.WartPLNDrukFrm->Execute(); });
+    }
 
     // A posting run of the demo company, then its reversal: the data end as
     // they began.

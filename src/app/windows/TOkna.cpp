@@ -20,6 +20,10 @@
 #include "rates/windows/TWczytajFrm.h"
 #include "reports/windows/TPodsumowanieKontaFrm.h"
 #include "reports/windows/TPodsumowanieMiesFrm.h"
+#include "reports/windows/PodgladRaportu.h"
+#include "reports/windows/TWartPLNDrukFrm.h"
+#include "reports/RaportKonta.h"
+#include "reports/RaportyRoznic.h"
 #include "settlements/windows/TRozlKredytFrm.h"
 #include "settlements/windows/TRozlKredytTbl.h"
 #include "settlements/windows/TRozliczFrm.h"
@@ -28,7 +32,7 @@
 namespace app {
 
 TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
-    : dm(module), Kartoteka(module), Firmy(module, Kartoteka), Kursy(module), Dokumenty(module), Sumy(module), Rozliczenia(module)
+    : dm(module), Kartoteka(module), Firmy(module, Kartoteka), Kursy(module), Dokumenty(module), Sumy(module), Rozliczenia(module), KontoRap(module)
 {
     // The dialogs belong to the main window, which centres and deletes them;
     // the login shows before the main window and stands on its own.
@@ -50,6 +54,7 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     RozlKredytTbl = new settlements::TRozlKredytTbl(Sumy, Rozliczenia, *RozlKredytFrm, mainWindow);
     PodsumowanieKontaFrm = new reports::TPodsumowanieKontaFrm(dm, mainWindow);
     PodsumowanieMiesFrm = new reports::TPodsumowanieMiesFrm(dm, mainWindow);
+    WartPLNDrukFrm = new reports::TWartPLNDrukFrm(Dokumenty.qTrans, mainWindow);
     documents::TDokumTbl::Wyjscia wyjscia;
     wyjscia.jestFirma = [this] { return Kartoteka.jestFirma(); };
     wyjscia.rozlicz = [this](int transId, core::TOperacja operacja) {
@@ -62,6 +67,7 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
         PodsumowanieMiesFrm->Execute(firmaId, core::KodOper[operacja], core::OpisOper[operacja]);
     };
     wyjscia.podsumowanieKonta = [this](int firmaId) { PodsumowanieKontaFrm->Execute(firmaId); };
+    wyjscia.wydruk = [this](const QString &akcja) { Wydruk(akcja); };
     DokumTbl->setWyjscia(wyjscia);
     KsiegowanieFrm = new posting::TKsiegowanieFrm(dm, mainWindow);
     KsiegowanieFrm->ZamknijListy = [this] { ZamknijListy(); };
@@ -73,6 +79,7 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
 TOkna::~TOkna()
 {
     // The windows showing the shared lists go before the lists.
+    delete WartPLNDrukFrm;
     delete RozlKredytTbl;
     delete RozlKredytFrm;
     delete RozliczTbl;
@@ -95,6 +102,31 @@ void TOkna::ZamknijListy()
     Dokumenty.Zamknij();
     if (Rozliczenia.trRozlicz.isActive())
         Rozliczenia.trRozlicz.commit();
+}
+
+void TOkna::Wydruk(const QString &akcja)
+{
+    using reports::RaportyRoznic;
+    const QString firma = core::Global.aktFirmaNzw().trimmed();
+    QWidget *okno = DokumTbl;
+    if (akcja == QLatin1String("actDruk_Wylicz")) {
+        WartPLNDrukFrm->Execute();
+    } else if (akcja == QLatin1String("actDruk_RR_Og")) {
+        reports::PodgladRaportu::pokaz(RaportyRoznic::RR_GeneralReport(Dokumenty.qRR, firma), okno);
+    } else if (akcja == QLatin1String("actDruk_RR_Det")) {
+        reports::PodgladRaportu::pokaz(RaportyRoznic::RR_Report(Dokumenty.qRR, firma), okno);
+    } else if (akcja == QLatin1String("actDruk_SP_Og")) {
+        reports::PodgladRaportu::pokaz(RaportyRoznic::SP_GeneralReport(Dokumenty.qSP, firma), okno);
+    } else if (akcja == QLatin1String("actDruk_SP_Det")) {
+        reports::PodgladRaportu::pokaz(RaportyRoznic::SP_Report(Dokumenty.qSP, firma), okno);
+    } else if (akcja == QLatin1String("actDruk_KontoRap")) {
+        // The lots as they are now.
+        KontoRap.trKontoRap.restart();
+        KontoRap.qKontoRap.close();
+        KontoRap.qKontoRap.setParam(QStringLiteral("Firma_Id"), core::Global.aktFirmaId());
+        KontoRap.qKontoRap.open();
+        reports::PodgladRaportu::pokaz(reports::RaportKonta::KontoRap(KontoRap.qKontoRap, firma), okno);
+    }
 }
 
 FirmyLogika::Firma TOkna::BiezacaFirma() const

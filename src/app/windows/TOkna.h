@@ -6,6 +6,7 @@
 #include "settlements/ListaRozliczen.h"
 #include "settlements/SumyRozliczen.h"
 #include "rates/KursyNbp.h"
+#include "reports/ListaKontaRap.h"
 
 #include <QString>
 #include <memory>
@@ -27,6 +28,7 @@ class TRozliczTbl;
 namespace reports {
 class TPodsumowanieKontaFrm;
 class TPodsumowanieMiesFrm;
+class TWartPLNDrukFrm;
 }
 namespace posting {
 class TKsiegowanieFrm;
@@ -66,6 +68,9 @@ public:
     // The workspace's shared lists let go of their rows (before a posting
     // run or an un-posting changes them).
     void ZamknijListy();
+    // A printout of the workspace's "Wydruki" by its action's name, shown in
+    // the preview.
+    void Wydruk(const QString &akcja);
 
     db::Tdm &dm;
     KartotekaFirm Kartoteka;
@@ -74,6 +79,7 @@ public:
     documents::ListyDokumentow Dokumenty;
     settlements::SumyRozliczen Sumy;
     settlements::ListaRozliczen Rozliczenia;
+    reports::ListaKontaRap KontoRap;
     std::unique_ptr<TLoginFrm> LoginFrm;
     TAboutFrm *AboutFrm;
     TFirmaFrm *FirmaFrm;
@@ -95,6 +101,7 @@ public:
     posting::TOdksiegujFrm *OdksiegujFrm;
     reports::TPodsumowanieKontaFrm *PodsumowanieKontaFrm;
     reports::TPodsumowanieMiesFrm *PodsumowanieMiesFrm;
+    reports::TWartPLNDrukFrm *WartPLNDrukFrm;
 };
 
 } // namespace app
