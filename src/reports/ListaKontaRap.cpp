@@ -20,4 +20,12 @@ ListaKontaRap::ListaKontaRap(db::DbSession &sesja)
         qKontoRap.setDisplayFormat(QLatin1String(k), F::Date);
 }
 
+void ListaKontaRap::Otworz(int firmaId)
+{
+    trKontoRap.restart();
+    qKontoRap.close();
+    qKontoRap.setParam(QStringLiteral("Firma_Id"), firmaId);
+    qKontoRap.open();
+}
+
 } // namespace reports

@@ -16,6 +16,9 @@ class ListaKontaRap
 public:
     explicit ListaKontaRap(db::DbSession &sesja);
 
+    // The company's lots as committed now.
+    void Otworz(int firmaId);
+
     db::Transaction trKontoRap;
     db::Dataset qKontoRap;
 };

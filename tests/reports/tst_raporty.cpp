@@ -214,8 +214,7 @@ void TestRaporty::accountByCurrency()
                                  "FIRMA_ID, PRZEL) VALUES (%1, %2, 1)")
                       .arg(w, f));
     ListaKontaRap lista(m_s->sesja());
-    lista.qKontoRap.setParam(QStringLiteral("Firma_Id"), m_s->firmaId());
-    lista.qKontoRap.open();
+    lista.Otworz(m_s->firmaId());
     const DokumentRaportu d = RaportKonta::KontoRap(lista.qKontoRap, QStringLiteral("Firma"), Chwila);
     lista.trKontoRap.commit();
     const QStringList t = teksty(d.strony[0]);

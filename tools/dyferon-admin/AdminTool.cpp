@@ -532,10 +532,7 @@ int AdminTool::report(const QStringList &arguments)
                 listy.OtworzSP(id, rok, mies);
                 lista = &listy.qSP;
             } else {
-                konto.trKontoRap.restart();
-                konto.qKontoRap.close();
-                konto.qKontoRap.setParam(QStringLiteral("Firma_Id"), id);
-                konto.qKontoRap.open();
+                konto.Otworz(id);
                 lista = &konto.qKontoRap;
             }
             if (lista->isEmpty()) {

@@ -190,10 +190,7 @@ int ScreenshotTour::run()
         const QDate dzis = QDate::currentDate();
         okna.Dokumenty.OtworzRR(Global.aktFirmaId(), dzis.year(), dzis.month());
         okna.Dokumenty.OtworzSP(Global.aktFirmaId(), dzis.year(), dzis.month());
-        okna.KontoRap.trKontoRap.restart();
-        okna.KontoRap.qKontoRap.close();
-        okna.KontoRap.qKontoRap.setParam(QStringLiteral("Firma_Id"), Global.aktFirmaId());
-        okna.KontoRap.qKontoRap.open();
+        okna.KontoRap.Otworz(Global.aktFirmaId());
         okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
         reports::ListaDoDruku lista;
         lista.WczytajRR(okna.Dokumenty.qTrans);

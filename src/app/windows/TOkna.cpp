@@ -120,11 +120,7 @@ void TOkna::Wydruk(const QString &akcja)
     } else if (akcja == QLatin1String("actDruk_SP_Det")) {
         reports::PodgladRaportu::pokaz(RaportyRoznic::SP_Report(Dokumenty.qSP, firma), okno);
     } else if (akcja == QLatin1String("actDruk_KontoRap")) {
-        // The lots as they are now.
-        KontoRap.trKontoRap.restart();
-        KontoRap.qKontoRap.close();
-        KontoRap.qKontoRap.setParam(QStringLiteral("Firma_Id"), core::Global.aktFirmaId());
-        KontoRap.qKontoRap.open();
+        KontoRap.Otworz(core::Global.aktFirmaId());
         reports::PodgladRaportu::pokaz(reports::RaportKonta::KontoRap(KontoRap.qKontoRap, firma), okno);
     }
 }
