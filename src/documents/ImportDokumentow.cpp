@@ -89,7 +89,8 @@ public:
         : m_kursy(kursy), m_firmaId(firmaId), m_t(sesja.Database(), db::TransactionOptions::writer()), m_scope(m_t),
           m_ids(sesja), m_sumy(sesja, m_t), m_polecenie(m_t, QString(), db::Statement::Parameters::None),
           m_dopiszKredyt(m_t, ListyDokumentow::sqlInsertTrans()),
-          m_dopiszSplate(m_t, settlements::ListaRozliczen::sqlInsert())
+          m_dopiszSplate(m_t, settlements::ListaRozliczen::sqlInsert()),
+          m_aktualKwoteRozl(m_t, settlements::SumyRozliczen::sqlAktualKwoteRozl())
     {
         for (int o = 0; o < LiczbaOperacji; ++o)
             m_liczby.append({NazwaOper[o], 0});
@@ -114,6 +115,12 @@ private:
         m_polecenie.execute();
     }
     void policz(int indeks) { ++m_liczby[indeks].second; }
+    // The document's settled totals, as every save of a settlement stores them.
+    void aktualizujSumy(int transId)
+    {
+        m_aktualKwoteRozl.setParameter(QStringLiteral("Trans_Id"), transId);
+        m_aktualKwoteRozl.execute();
+    }
 
     Currency kwota(const PlikWpisow::Wiersz &w, const QString &nazwa, int miejsca) const;
     Date data(const PlikWpisow::Wiersz &w, const QString &nazwa) const;
@@ -134,6 +141,7 @@ private:
     db::Statement m_polecenie;
     db::Statement m_dopiszKredyt;
     db::Statement m_dopiszSplate;
+    db::Statement m_aktualKwoteRozl;
     QSet<QString> m_waluty;
     QMultiHash<QString, Rozliczany> m_dokumenty; // by trimmed number
 };
@@ -306,7 +314,7 @@ void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w)
             blad(ostrzezenie);
         m_dopiszSplate.setParameters(settlements::SplataKredytu::Wiersz(p, m_ids.nastepny()));
         m_dopiszSplate.execute();
-        wykonaj(settlements::SumyRozliczen::sqlAktualKwoteRozl(p.dokument.TransId()));
+        aktualizujSumy(p.dokument.TransId());
         policz(LiczbaOperacji + 2);
         return;
     }
@@ -343,8 +351,9 @@ void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w)
     const bool wplata = settlements::Rozliczenie::ZapisujeWplate(p);
     const int wplataId = wplata ? m_ids.nastepny() : 0;
     const int rozliczId = m_ids.nastepny();
-    for (const QString &sql : settlements::ZapisRozliczenia::Instrukcje(p, rozliczId, wplataId))
+    for (const QString &sql : settlements::ZapisRozliczenia::Instrukcje(p, rozliczId, wplataId, false))
         wykonaj(sql);
+    aktualizujSumy(p.dokument.TransId());
     policz(LiczbaOperacji);
     if (wplata)
         policz(LiczbaOperacji + 1);

@@ -121,12 +121,16 @@ void SumyRozliczen::AktualKwoteRozl(int TransId)
     m_sesja.ExecuteSQL(sqlAktualKwoteRozl(TransId));
 }
 
+QString SumyRozliczen::sqlAktualKwoteRozl()
+{
+    return QStringLiteral("UPDATE Trans SET Netto_Rozl=(SELECT COALESCE(SUM(Netto_WAL), 0) FROM Rozlicz WHERE "
+                          "Trans_Id=:Trans_Id), Vat_Rozl=(SELECT COALESCE(SUM(Vat_WAL), 0) FROM Rozlicz WHERE "
+                          "Trans_Id=:Trans_Id) WHERE Trans_Id=:Trans_Id");
+}
+
 QString SumyRozliczen::sqlAktualKwoteRozl(int TransId)
 {
-    const QString id = QString::number(TransId);
-    return QStringLiteral("UPDATE Trans SET Netto_Rozl=(SELECT COALESCE(SUM(Netto_WAL), 0) FROM Rozlicz WHERE Trans_Id=%1), "
-                          "Vat_Rozl=(SELECT COALESCE(SUM(Vat_WAL), 0) FROM Rozlicz WHERE Trans_Id=%1) WHERE Trans_Id=%1")
-        .arg(id);
+    return sqlAktualKwoteRozl().replace(QStringLiteral(":Trans_Id"), QString::number(TransId));
 }
 
 QString SumyRozliczen::sqlUsunRozlicz(int TransId)

@@ -49,6 +49,9 @@ public:
     // The same as one statement, to run in the transaction that changed the
     // settlements: the totals never lag behind them.
     static QString sqlAktualKwoteRozl(int TransId);
+    // The same with the document as the parameter :Trans_Id, to prepare once
+    // for many documents.
+    static QString sqlAktualKwoteRozl();
     // Deletes every settlement of the document, committed at once.
     void UsunRozlicz(int TransId);
     // "DELETE FROM Rozlicz WHERE Trans_Id=<id>"

@@ -35,7 +35,7 @@ void wTransakcjiListy(ListaRozliczen &lista, int transId, const std::function<vo
 
 } // namespace
 
-QStringList ZapisRozliczenia::Instrukcje(const PolaRozliczenia &p, int newRozliczId, int newWplataTransId)
+QStringList ZapisRozliczenia::Instrukcje(const PolaRozliczenia &p, int newRozliczId, int newWplataTransId, bool zSumami)
 {
     QStringList s;
     const bool wplata = Rozliczenie::ZapisujeWplate(p);
@@ -48,7 +48,8 @@ QStringList ZapisRozliczenia::Instrukcje(const PolaRozliczenia &p, int newRozlic
             s.append(Rozliczenie::sqlModyfWplate(p));
         s.append(Rozliczenie::sqlModyfRozlicz(p));
     }
-    s.append(SumyRozliczen::sqlAktualKwoteRozl(p.dokument.TransId()));
+    if (zSumami)
+        s.append(SumyRozliczen::sqlAktualKwoteRozl(p.dokument.TransId()));
     return s;
 }
 

@@ -18,8 +18,9 @@ public:
     // A settlement of an invoice, new (with its deposit when the dialog makes
     // one) or corrected (with its deposit when the dialog rewrites it). Its id.
     static int Zapisz(db::DbSession &sesja, const PolaRozliczenia &p);
-    // The statements of that save, the totals last; new ids as given.
-    static QStringList Instrukcje(const PolaRozliczenia &p, int newRozliczId, int newWplataTransId);
+    // The statements of that save, the totals last (unless the caller
+    // stores the totals itself); new ids as given.
+    static QStringList Instrukcje(const PolaRozliczenia &p, int newRozliczId, int newWplataTransId, bool zSumami = true);
     // Deletes an invoice's settlement; its deposit stays an ordinary deposit.
     static void Usun(db::DbSession &sesja, int rozliczId, int transId);
 
