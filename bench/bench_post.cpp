@@ -155,36 +155,46 @@ Pomiar zmierz(const QTemporaryDir &dir, int skala)
     wypelnij(dm, skala);
     RecordingMessages komunikaty;
     Pomiar p;
-    QElapsedTimer timer;
-    posting::Ksiegowanie k(dm, komunikaty);
-    double poprzedni = 0;
-    QString krok;
-    k.setNaLinie([&](const QString &linia) {
-        const double teraz = timer.nsecsElapsed() / 1e9;
-        if (!krok.isEmpty())
-            p.kroki.append(QStringLiteral("    %1: %2 s").arg(krok).arg(teraz - poprzedni, 0, 'f', 2));
-        krok = linia;
-        poprzedni = teraz;
-    });
-    timer.start();
-    if (k.Ksieguj(1) != posting::Ksiegowanie::Wynik::Zakonczone) {
-        std::fprintf(stderr, "the run stopped: %s\n", qPrintable(komunikaty.texts().join(QLatin1Char('\n'))));
-        std::exit(1);
-    }
-    p.ksiegowanie = timer.nsecsElapsed() / 1e9;
-    p.rr = dm.readScalar({QStringLiteral("select count(*) from RR")}).asInt();
-    p.sp = dm.readScalar({QStringLiteral("select count(*) from SP")}).asInt();
-    p.cofnij = static_cast<int>(k.CofnijSQL().count(QStringLiteral("\r\n\r\n")));
-    posting::Odksiegowanie o(dm, komunikaty);
-    timer.restart();
-    if (o.Odksieguj(1, false) != posting::Odksiegowanie::Wynik::Zakonczone) {
-        std::fprintf(stderr, "the un-posting failed: %s\n", qPrintable(komunikaty.texts().join(QLatin1Char('\n'))));
-        std::exit(1);
-    }
-    p.odksiegowanie = timer.nsecsElapsed() / 1e9;
-    if (dm.readScalar({QStringLiteral("select count(*) from RR")}).asInt() != 0) {
-        std::fprintf(stderr, "the un-posting left RR rows\n");
-        std::exit(1);
+    p.ksiegowanie = p.odksiegowanie = 1e9;
+    // Three runs, each reverted: the un-posting leaves exactly the data of
+    // the first run, and the best of three damps the machine's noise.
+    for (int proba = 0; proba < 3; ++proba) {
+        QElapsedTimer timer;
+        posting::Ksiegowanie k(dm, komunikaty);
+        double poprzedni = 0;
+        QString krok;
+        QStringList kroki;
+        k.setNaLinie([&](const QString &linia) {
+            const double teraz = timer.nsecsElapsed() / 1e9;
+            if (!krok.isEmpty())
+                kroki.append(QStringLiteral("    %1: %2 s").arg(krok).arg(teraz - poprzedni, 0, 'f', 2));
+            krok = linia;
+            poprzedni = teraz;
+        });
+        timer.start();
+        if (k.Ksieguj(1) != posting::Ksiegowanie::Wynik::Zakonczone) {
+            std::fprintf(stderr, "the run stopped: %s\n", qPrintable(komunikaty.texts().join(QLatin1Char('\n'))));
+            std::exit(1);
+        }
+        const double ksiegowanie = timer.nsecsElapsed() / 1e9;
+        if (ksiegowanie < p.ksiegowanie) {
+            p.ksiegowanie = ksiegowanie;
+            p.kroki = kroki;
+        }
+        p.rr = dm.readScalar({QStringLiteral("select count(*) from RR")}).asInt();
+        p.sp = dm.readScalar({QStringLiteral("select count(*) from SP")}).asInt();
+        p.cofnij = static_cast<int>(k.CofnijSQL().count(QStringLiteral("\r\n\r\n")));
+        posting::Odksiegowanie o(dm, komunikaty);
+        timer.restart();
+        if (o.Odksieguj(1, false) != posting::Odksiegowanie::Wynik::Zakonczone) {
+            std::fprintf(stderr, "the un-posting failed: %s\n", qPrintable(komunikaty.texts().join(QLatin1Char('\n'))));
+            std::exit(1);
+        }
+        p.odksiegowanie = std::min(p.odksiegowanie, timer.nsecsElapsed() / 1e9);
+        if (dm.readScalar({QStringLiteral("select count(*) from RR")}).asInt() != 0) {
+            std::fprintf(stderr, "the un-posting left RR rows\n");
+            std::exit(1);
+        }
     }
     dm.Zamknij();
     return p;
@@ -203,7 +213,7 @@ int main(int argc, char *argv[])
     for (const auto &[nazwa, p, s] : {std::tuple{"base", raz, skala}, std::tuple{"twice", dwa, skala * 2}}) {
         std::printf("%s data (%d settlements, %d bank operations, %d lots): RR %d, SP %d, undo statements %d\n", nazwa,
                     10000 * s, 2000 * s, 1000 * s, p.rr, p.sp, p.cofnij);
-        std::printf("  run: %.2f s, un-posting: %.2f s\n", p.ksiegowanie, p.odksiegowanie);
+        std::printf("  run: %.2f s, un-posting: %.2f s (best of three)\n", p.ksiegowanie, p.odksiegowanie);
         for (const QString &k : p.kroki)
             std::printf("%s\n", qPrintable(k));
     }
