@@ -1,6 +1,9 @@
 #include "posting/windows/RaportLista.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace posting {
 
@@ -14,6 +17,20 @@ RaportLista::RaportLista(QWidget *parent) : QListWidget(parent)
 {
     setObjectName(QStringLiteral("Raport"));
     setUniformItemSizes(true);
+}
+
+RaportLista *RaportLista::naStronie(QTabWidget *strony, const QString &tytul)
+{
+    auto *strona = new QWidget(strony);
+    auto *ramka = new QGroupBox(QStringLiteral("Raport"), strona);
+    auto *lista = new RaportLista(ramka);
+    lista->setMinimumSize(420, 300);
+    auto *ramkaLayout = new QVBoxLayout(ramka);
+    ramkaLayout->addWidget(lista);
+    auto *stronaLayout = new QVBoxLayout(strona);
+    stronaLayout->addWidget(ramka);
+    strony->addTab(strona, tytul);
+    return lista;
 }
 
 void RaportLista::dopisz(const QString &linia)

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 
+class QTabWidget;
+
 namespace posting {
 
 // The report of a long operation: every line appended at once and shown while
@@ -14,6 +16,9 @@ class RaportLista : public QListWidget
 
 public:
     explicit RaportLista(QWidget *parent = nullptr);
+
+    // A new page of the tabs holding the group "Raport" with a report list.
+    static RaportLista *naStronie(QTabWidget *strony, const QString &tytul);
 
     void dopisz(const QString &linia);
     QStringList linie() const;

@@ -2,13 +2,12 @@
 
 #include "core/MessageSink.h"
 #include "core/TGlobal.h"
+#include "core/gui/DialogStyle.h"
 #include "core/gui/UserAction.h"
 #include "db/DbSession.h"
 #include "posting/windows/RaportLista.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -21,28 +20,16 @@ TKsiegowanieFrm::TKsiegowanieFrm(db::DbSession &sesja, QWidget *parent)
     setObjectName(QStringLiteral("KsiegowanieFrm"));
     setWindowTitle(QStringLiteral("Księgowanie"));
     auto *strony = new QTabWidget(this);
-    auto *strona = new QWidget(strony);
-    auto *ramka = new QGroupBox(QStringLiteral("Raport"), strona);
-    Raport = new RaportLista(ramka);
-    Raport->setMinimumSize(420, 300);
-    auto *ramkaLayout = new QVBoxLayout(ramka);
-    ramkaLayout->addWidget(Raport);
-    auto *stronaLayout = new QVBoxLayout(strona);
-    stronaLayout->addWidget(ramka);
-    strony->addTab(strona, QStringLiteral("Księgowanie"));
+    Raport = RaportLista::naStronie(strony, QStringLiteral("Księgowanie"));
 
     KsiegujBtn = new QPushButton(QStringLiteral("&Księguj"), this);
     KsiegujBtn->setObjectName(QStringLiteral("KsiegujBtn"));
     KsiegujBtn->setDefault(true);
     ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
     ZamknijBtn->setObjectName(QStringLiteral("ZamknijBtn"));
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(KsiegujBtn);
-    przyciski->addWidget(ZamknijBtn);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(strony, 1);
-    layout->addLayout(przyciski);
+    layout->addLayout(core::DialogStyle::buttonRow({KsiegujBtn, ZamknijBtn}));
 
     m_ksiegowanie.setNaLinie([this](const QString &linia) { Raport->dopisz(linia); });
     connect(KsiegujBtn, &QPushButton::clicked, this, core::UserAction::slot(this, &TKsiegowanieFrm::KsiegujBtnClick));

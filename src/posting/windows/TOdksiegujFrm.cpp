@@ -2,12 +2,11 @@
 
 #include "core/MessageSink.h"
 #include "core/TGlobal.h"
+#include "core/gui/DialogStyle.h"
 #include "core/gui/UserAction.h"
 #include "posting/windows/RaportLista.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,15 +20,7 @@ TOdksiegujFrm::TOdksiegujFrm(db::DbSession &sesja, QWidget *parent)
     setObjectName(QStringLiteral("OdksiegujFrm"));
     setWindowTitle(QStringLiteral("Cofnięcie ostatniego księgowania"));
     Strony = new QTabWidget(this);
-    auto *strona = new QWidget(Strony);
-    auto *ramka = new QGroupBox(QStringLiteral("Raport"), strona);
-    Raport = new RaportLista(ramka);
-    Raport->setMinimumSize(420, 300);
-    auto *ramkaLayout = new QVBoxLayout(ramka);
-    ramkaLayout->addWidget(Raport);
-    auto *stronaLayout = new QVBoxLayout(strona);
-    stronaLayout->addWidget(ramka);
-    Strony->addTab(strona, QStringLiteral("Odksięgowanie"));
+    Raport = RaportLista::naStronie(Strony, QStringLiteral("Odksięgowanie"));
     Instrukcje = new QPlainTextEdit(Strony);
     Instrukcje->setObjectName(QStringLiteral("Instrukcje"));
     Instrukcje->setReadOnly(true);
@@ -42,13 +33,9 @@ TOdksiegujFrm::TOdksiegujFrm(db::DbSession &sesja, QWidget *parent)
     OdksiegujBtn->setDefault(true);
     ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
     ZamknijBtn->setObjectName(QStringLiteral("ZamknijBtn"));
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(OdksiegujBtn);
-    przyciski->addWidget(ZamknijBtn);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Strony, 1);
-    layout->addLayout(przyciski);
+    layout->addLayout(core::DialogStyle::buttonRow({OdksiegujBtn, ZamknijBtn}));
 
     m_odksiegowanie.setNaLinie([this](const QString &linia) { Raport->dopisz(linia); });
     connect(OdksiegujBtn, &QPushButton::clicked, this, core::UserAction::slot(this, &TOdksiegujFrm::OdksiegujBtnClick));
