@@ -4,6 +4,7 @@
 #include "db/DbSession.h"
 #include "documents/Faktura.h"
 #include "documents/Kredyt.h"
+#include "documents/ListyDokumentow.h"
 #include "documents/OperacjaBankowa.h"
 
 using namespace core;
@@ -50,6 +51,16 @@ int ZapisDokumentu::Zapisz(db::DbSession &sesja, const PolaDokumentu &p)
 {
     const int id = p.nowy ? sesja.NextId() : p.transId;
     sesja.ExecuteSQL(Instrukcja(p, id));
+    return id;
+}
+
+int ZapisDokumentu::Zapisz(db::DbSession &sesja, ListyDokumentow &listy, const PolaDokumentu &p)
+{
+    const int id = Zapisz(sesja, p);
+    if (p.nowy)
+        listy.Reopen_qTrans(p.firmaId, p.operacja, id);
+    else
+        listy.qTrans.refresh();
     return id;
 }
 

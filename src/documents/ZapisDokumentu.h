@@ -14,6 +14,8 @@ class ZrodloKursow;
 
 namespace documents {
 
+class ListyDokumentow;
+
 // "&Zapisz" of the entry dialogs, by the kind of the document: an invoice
 // (S, Z), a bank operation (P, O, +, -, %) or a loan (K).
 class ZapisDokumentu
@@ -34,6 +36,9 @@ public:
     // Stores an invoice or a bank operation in a write transaction of its own
     // (a new one under a new id); its TRANS_ID.
     static int Zapisz(db::DbSession &sesja, const PolaDokumentu &p);
+    // The same, then the workspace's list shows it: reopened on a new
+    // document, re-read for a correction. Its TRANS_ID.
+    static int Zapisz(db::DbSession &sesja, ListyDokumentow &listy, const PolaDokumentu &p);
 
     static bool Faktura(core::TOperacja o) { return o == core::toSprzedaz || o == core::toZakupy; }
     static bool Kredyt(core::TOperacja o) { return o == core::toKredyt; }

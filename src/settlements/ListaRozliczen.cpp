@@ -3,7 +3,9 @@
 #include "core/AppError.h"
 #include "core/Daty.h"
 #include "core/Kwoty.h"
+#include "core/MessageSink.h"
 #include "db/DbSession.h"
+#include "settlements/ZapisRozliczenia.h"
 
 using namespace core;
 using db::Dataset;
@@ -66,6 +68,27 @@ bool ListaRozliczen::Otworz_qRozlicz(int TransId)
     } catch (const AppError &) {
         return false;
     }
+}
+
+bool ListaRozliczen::JestBiezaca() const
+{
+    return qRozlicz.isActive() && !qRozlicz.isEmpty() && qRozlicz.currentRow() >= 0;
+}
+
+bool ListaRozliczen::BiezacaZaksiegowana() const
+{
+    return qRozlicz.field(QStringLiteral("ZAKS")).asString() == QLatin1String("T");
+}
+
+bool ListaRozliczen::PrzedZmiana(core::MessageSink &komunikaty) const
+{
+    if (!JestBiezaca())
+        return false;
+    if (BiezacaZaksiegowana()) {
+        komunikaty.Uwaga(ZapisRozliczenia::Zaksiegowana());
+        return false;
+    }
+    return true;
 }
 
 } // namespace settlements

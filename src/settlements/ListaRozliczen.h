@@ -3,6 +3,9 @@
 #include "db/Dataset.h"
 #include "db/Transaction.h"
 
+namespace core {
+class MessageSink;
+}
 namespace db {
 class DbSession;
 }
@@ -20,6 +23,18 @@ public:
     // Restarts the transaction and opens the document's settlements; false
     // when they cannot be read.
     bool Otworz_qRozlicz(int TransId);
+
+    // A settlement is current.
+    bool JestBiezaca() const;
+    // The current settlement is posted, so it can be neither corrected nor deleted.
+    bool BiezacaZaksiegowana() const;
+    // Whether the current settlement may be corrected or deleted: there is
+    // one and it is not posted.
+    bool MoznaZmienic() const { return JestBiezaca() && !BiezacaZaksiegowana(); }
+    // Before a correction or deletion: false when there is no current
+    // settlement, or (after the warning "Pozycja jest zaksięgowana…") when it
+    // is posted.
+    bool PrzedZmiana(core::MessageSink &komunikaty) const;
 
     db::Transaction trRozlicz;
     db::Dataset qRozlicz;

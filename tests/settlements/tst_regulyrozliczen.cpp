@@ -62,6 +62,7 @@ private slots:
     void repaymentChecks_data();
     void repaymentChecks();
     void repaymentsThroughTheList();
+    void postedRowNeitherCorrectedNorDeleted();
 
 private:
     // A document of the test company: its TTransakcja.
@@ -427,6 +428,25 @@ void TestRegulyRozliczen::repaymentsThroughTheList()
     QCOMPARE(m_s->one(QStringLiteral("SELECT NETTO_ROZL FROM TRANS WHERE TRANS_ID = %1").arg(kredyt.TransId())),
              QStringLiteral("700.0000"));
     QCOMPARE(lista.qRozlicz.recordCount(), 1);
+}
+
+void TestRegulyRozliczen::postedRowNeitherCorrectedNorDeleted()
+{
+    TTransakcja kredyt = dokument(QStringLiteral("K"), "1000", "0", "4");
+    ListaRozliczen lista(m_s->sesja());
+    RecordingMessages m;
+    QVERIFY(lista.Otworz_qRozlicz(kredyt.TransId()));
+    QVERIFY(!lista.MoznaZmienic());
+    QVERIFY(!lista.PrzedZmiana(m));
+    const int id = ZapisRozliczenia::ZapiszSplate(m_s->sesja(), lista, pola(kredyt, zl(500), Currency(), c(42000)));
+    QVERIFY(lista.MoznaZmienic());
+    QVERIFY(lista.PrzedZmiana(m));
+    m_s->exec(QStringLiteral("UPDATE ROZLICZ SET ZAKS = 'T' WHERE ROZLICZ_ID = %1").arg(id));
+    lista.Otworz_qRozlicz(kredyt.TransId());
+    QVERIFY(!lista.MoznaZmienic());
+    QVERIFY(!lista.PrzedZmiana(m));
+    QCOMPARE(m.lines(), QStringList{QStringLiteral("Uwaga: Pozycja jest zaksięgowana - nie można jej modyfikować.")});
+    lista.trRozlicz.commit();
 }
 
 QTEST_GUILESS_MAIN(TestRegulyRozliczen)

@@ -1,7 +1,10 @@
 #include "core/gui/DialogStyle.h"
 
+#include "core/gui/KwotaEdit.h"
+
 #include <QBoxLayout>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -13,6 +16,20 @@ void DialogStyle::fixedDialog(QDialog *dialog)
     dialog->setWindowFlags((dialog->windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
     if (dialog->layout())
         dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QLabel *DialogStyle::etykieta(QWidget *parent, const QString &tekst, QWidget *pole)
+{
+    auto *l = new QLabel(tekst, parent);
+    l->setBuddy(pole);
+    return l;
+}
+
+KwotaEdit *DialogStyle::tylkoDoOdczytu(KwotaEdit *pole)
+{
+    pole->setReadOnly(true);
+    pole->setFocusPolicy(Qt::NoFocus);
+    return pole;
 }
 
 void DialogStyle::passwordField(QLineEdit *edit)

@@ -6,6 +6,7 @@
 #include "core/gui/DataEdit.h"
 #include "core/gui/DialogStyle.h"
 #include "core/gui/KwotaEdit.h"
+#include "core/gui/PanelKwot.h"
 #include "core/gui/PrzyciskKopiuj.h"
 #include "core/gui/UserAction.h"
 #include "documents/Faktura.h"
@@ -26,17 +27,6 @@ using namespace core;
 
 namespace documents {
 
-namespace {
-
-KwotaEdit *tylkoDoOdczytu(KwotaEdit *e)
-{
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-} // namespace
-
 TDokumFrm::TDokumFrm(db::DbSession &sesja, rates::ZrodloKursow &kursy, ListyDokumentow &listy, QWidget *parent)
     : QDialog(parent), m_sesja(sesja), m_kursy(kursy), m_listy(listy)
 {
@@ -53,11 +43,7 @@ TDokumFrm::TDokumFrm(db::DbSession &sesja, rates::ZrodloKursow &kursy, ListyDoku
 
     auto *dane = new QGroupBox(QStringLiteral("Dane dokumentu"), this);
     auto *daneL = new QGridLayout(dane);
-    auto etykieta = [this](const QString &tekst, QWidget *pole) {
-        auto *l = new QLabel(tekst, this);
-        l->setBuddy(pole);
-        return l;
-    };
+    auto etykieta = [this](const QString &tekst, QWidget *pole) { return DialogStyle::etykieta(this, tekst, pole); };
     daneL->addWidget(etykieta(QStringLiteral("&Kontrahent"), EdKontrahent), 0, 0);
     daneL->addWidget(EdKontrahent, 0, 1, 1, 2);
     daneL->addWidget(etykieta(QStringLiteral("&Numer dokumentu"), EdNrDokum), 1, 0);
@@ -70,60 +56,29 @@ TDokumFrm::TDokumFrm(db::DbSession &sesja, rates::ZrodloKursow &kursy, ListyDoku
     daneL->addLayout(dataL, 2, 1);
     daneL->addWidget(KopiujDateBtn, 2, 2);
 
-    EdNettoWAL = new KwotaEdit(2, this);
-    EdVatWAL = new KwotaEdit(2, this);
-    EdBruttoWAL = tylkoDoOdczytu(new KwotaEdit(2, this));
-    m_kwotyWal = new QGroupBox(this);
-    auto *walL = new QGridLayout(m_kwotyWal);
-    walL->addWidget(etykieta(QStringLiteral("Netto"), EdNettoWAL), 0, 0);
-    walL->addWidget(EdNettoWAL, 0, 1);
-    walL->addWidget(etykieta(QStringLiteral("VAT"), EdVatWAL), 1, 0);
-    walL->addWidget(EdVatWAL, 1, 1);
-    walL->addWidget(new QLabel(QStringLiteral("Brutto"), this), 2, 0);
-    walL->addWidget(EdBruttoWAL, 2, 1);
-
-    EdDataKursu = new DataEdit(this);
-    EdKursWAL = new KwotaEdit(4, this);
-    WstawKursBtn = new QPushButton(QStringLiteral("&Wstaw kurs   NBP"), this);
-    m_kursGrupa = new QGroupBox(this);
-    auto *kursL = new QGridLayout(m_kursGrupa);
-    kursL->addWidget(etykieta(QStringLiteral("Kurs z dnia"), EdDataKursu), 0, 0);
-    kursL->addWidget(EdDataKursu, 0, 1);
-    m_kursEtykieta = etykieta(QString(), EdKursWAL);
-    kursL->addWidget(m_kursEtykieta, 1, 0);
-    kursL->addWidget(EdKursWAL, 1, 1);
-    kursL->addWidget(WstawKursBtn, 2, 0, 1, 2);
-
-    EdNettoPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
-    EdVatPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
-    EdBruttoPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
-    KopiujBruttoBtn = new PrzyciskKopiuj(EdBruttoPLN, this);
-    auto *pln = new QGroupBox(QStringLiteral("Kwoty transakcji w PLN"), this);
-    auto *plnL = new QGridLayout(pln);
-    plnL->addWidget(new QLabel(QStringLiteral("Netto"), this), 0, 0);
-    plnL->addWidget(EdNettoPLN, 0, 1);
-    plnL->addWidget(new QLabel(QStringLiteral("VAT"), this), 1, 0);
-    plnL->addWidget(EdVatPLN, 1, 1);
-    plnL->addWidget(new QLabel(QStringLiteral("Brutto"), this), 2, 0);
-    plnL->addWidget(EdBruttoPLN, 2, 1);
-    plnL->addWidget(KopiujBruttoBtn, 2, 2);
+    Kwoty = new PanelKwot(QStringLiteral("&Wstaw kurs   NBP"), true, this);
+    EdNettoWAL = Kwoty->EdNetto;
+    EdVatWAL = Kwoty->EdVat;
+    EdBruttoWAL = Kwoty->EdBrutto;
+    EdDataKursu = Kwoty->EdDataKursu;
+    EdKursWAL = Kwoty->EdKurs;
+    WstawKursBtn = Kwoty->WstawKursBtn;
+    EdNettoPLN = Kwoty->EdNettoPLN;
+    EdVatPLN = Kwoty->EdVatPLN;
+    EdBruttoPLN = Kwoty->EdBruttoPLN;
+    KopiujBruttoBtn = Kwoty->KopiujBruttoBtn;
 
     PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
     PostBtn->setDefault(true);
     AnulujBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
 
-    auto *kwoty = new QHBoxLayout;
-    kwoty->addWidget(m_kwotyWal);
-    kwoty->addWidget(m_kursGrupa);
-    kwoty->addWidget(pln);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(dane);
-    layout->addLayout(kwoty);
+    layout->addWidget(Kwoty);
     layout->addLayout(DialogStyle::buttonRow({PostBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
 
-    for (KwotaEdit *e : {EdNettoWAL, EdVatWAL, EdKursWAL})
-        connect(e, &QLineEdit::editingFinished, this, &TDokumFrm::Przelicz);
+    connect(Kwoty, &PanelKwot::zmieniono, this, &TDokumFrm::Przelicz);
     connect(WstawKursBtn, &QPushButton::clicked, this, UserAction::slot(this, &TDokumFrm::WstawKursBtnClick));
     connect(PostBtn, &QPushButton::clicked, this, UserAction::slot(this, &TDokumFrm::PostBtnClick));
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -135,9 +90,7 @@ void TDokumFrm::OpiszPola()
     p.nowy = NowaPozycja;
     p.operacja = Operacja;
     setWindowTitle(Faktura::Tytul(p));
-    m_kwotyWal->setTitle(QStringLiteral("Kwoty transakcji w ") + KodWAL);
-    m_kursGrupa->setTitle(QStringLiteral("Kurs ") + KodWAL);
-    m_kursEtykieta->setText(QStringLiteral("Kurs ") + KodWAL);
+    Kwoty->ustawWalute(KodWAL);
 }
 
 void TDokumFrm::WczytajKontrah()
@@ -214,16 +167,8 @@ PolaDokumentu TDokumFrm::Pola() const
 
 void TDokumFrm::Przelicz()
 {
-    const auto netto = EdNettoWAL->wartoscJesliPoprawna();
-    const auto vat = EdVatWAL->wartoscJesliPoprawna();
-    const auto kurs = EdKursWAL->wartoscJesliPoprawna();
-    if (!netto || !vat || !kurs)
-        return;
-    const Faktura::Kwoty k = Faktura::Przelicz(*netto, *vat, *kurs);
-    EdBruttoWAL->ustaw(k.bruttoWal);
-    EdNettoPLN->ustaw(k.nettoPln);
-    EdVatPLN->ustaw(k.vatPln);
-    EdBruttoPLN->ustaw(k.bruttoPln);
+    if (const auto w = Kwoty->wpisane())
+        Kwoty->pokaz(Faktura::Przelicz(w->netto, w->vat, w->kurs));
 }
 
 void TDokumFrm::WstawKursBtnClick()
@@ -233,8 +178,7 @@ void TDokumFrm::WstawKursBtnClick()
         Uwaga(p.ostrzezenie);
         return;
     }
-    EdDataKursu->ustaw(p.dataKursu);
-    EdKursWAL->ustaw(p.kurs);
+    Kwoty->ustawKurs(p.dataKursu, p.kurs);
     Przelicz();
 }
 
@@ -243,11 +187,7 @@ void TDokumFrm::PostBtnClick()
     const PolaDokumentu p = Pola();
     if (!ZapisDokumentu::Zatwierdz(p, m_kursy, MessageSink::program()))
         return;
-    NewTransId = ZapisDokumentu::Zapisz(m_sesja, p);
-    if (NowaPozycja)
-        m_listy.Reopen_qTrans(Firma_Id, Operacja, NewTransId);
-    else
-        m_listy.qTrans.refresh();
+    NewTransId = ZapisDokumentu::Zapisz(m_sesja, m_listy, p);
     accept();
 }
 

@@ -6,14 +6,13 @@
 #include <QDialog>
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace core {
 class DataEdit;
 class KwotaEdit;
+class PanelKwot;
 class PrzyciskKopiuj;
 }
 namespace db {
@@ -46,6 +45,8 @@ public:
     QComboBox *EdKontrahent;
     QLineEdit *EdNrDokum;
     core::DataEdit *EdDataDokum;
+    // The amounts, the rate and the PLN amounts; the fields below are its own.
+    core::PanelKwot *Kwoty;
     core::KwotaEdit *EdNettoWAL;
     core::KwotaEdit *EdVatWAL;
     core::KwotaEdit *EdBruttoWAL;
@@ -73,9 +74,6 @@ private:
     db::DbSession &m_sesja;
     rates::ZrodloKursow &m_kursy;
     ListyDokumentow &m_listy;
-    QGroupBox *m_kwotyWal;
-    QGroupBox *m_kursGrupa;
-    QLabel *m_kursEtykieta;
 
     bool NowaPozycja = true;
     core::TOperacja Operacja = core::toSprzedaz;

@@ -26,11 +26,7 @@ TKredytFrm::TKredytFrm(db::DbSession &sesja, ListyDokumentow &listy, QWidget *pa
     : QDialog(parent), m_sesja(sesja), m_listy(listy)
 {
     setObjectName(QStringLiteral("KredytFrm"));
-    auto etykieta = [this](const QString &tekst, QWidget *pole) {
-        auto *l = new QLabel(tekst, this);
-        l->setBuddy(pole);
-        return l;
-    };
+    auto etykieta = [this](const QString &tekst, QWidget *pole) { return DialogStyle::etykieta(this, tekst, pole); };
     EdKontrahent = new QComboBox(this);
     EdKontrahent->setEditable(true);
     EdKontrahent->setInsertPolicy(QComboBox::NoInsert);
@@ -40,9 +36,7 @@ TKredytFrm::TKredytFrm(db::DbSession &sesja, ListyDokumentow &listy, QWidget *pa
     EdDataDokum->ustaw(Date::fromQDate(Clock::today()));
     EdKwotaWAL = new KwotaEdit(2, this);
     EdKursWAL = new KwotaEdit(4, this);
-    EdKwotaPLN = new KwotaEdit(2, this);
-    EdKwotaPLN->setReadOnly(true);
-    EdKwotaPLN->setFocusPolicy(Qt::NoFocus);
+    EdKwotaPLN = DialogStyle::tylkoDoOdczytu(new KwotaEdit(2, this));
     auto *dane = new QGroupBox(QStringLiteral("Dane dokumentu"), this);
     auto *l = new QGridLayout(dane);
     l->addWidget(etykieta(QStringLiteral("&Pożyczkodawca"), EdKontrahent), 0, 0);

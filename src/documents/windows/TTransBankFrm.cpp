@@ -30,11 +30,7 @@ TTransBankFrm::TTransBankFrm(db::DbSession &sesja, rates::ZrodloKursow &kursy, L
     : QDialog(parent), m_sesja(sesja), m_kursy(kursy), m_listy(listy)
 {
     setObjectName(QStringLiteral("TransBankFrm"));
-    auto etykieta = [this](const QString &tekst, QWidget *pole) {
-        auto *l = new QLabel(tekst, this);
-        l->setBuddy(pole);
-        return l;
-    };
+    auto etykieta = [this](const QString &tekst, QWidget *pole) { return DialogStyle::etykieta(this, tekst, pole); };
     EdKontrahent = new QComboBox(this);
     EdKontrahent->setEditable(true);
     EdKontrahent->setInsertPolicy(QComboBox::NoInsert);
@@ -60,9 +56,7 @@ TTransBankFrm::TTransBankFrm(db::DbSession &sesja, rates::ZrodloKursow &kursy, L
     EdDataKursu = new DataEdit(this);
     EdKursWAL = new KwotaEdit(4, this);
     WstawKursBtn = new QPushButton(QStringLiteral("&Wstaw kurs NBP"), this);
-    EdNettoPLN = new KwotaEdit(2, this);
-    EdNettoPLN->setReadOnly(true);
-    EdNettoPLN->setFocusPolicy(Qt::NoFocus);
+    EdNettoPLN = DialogStyle::tylkoDoOdczytu(new KwotaEdit(2, this));
     m_kursGrupa = new QGroupBox(this);
     auto *kursL = new QGridLayout(m_kursGrupa);
     kursL->addWidget(etykieta(QStringLiteral("Kurs z dnia"), EdDataKursu), 0, 0);
@@ -198,11 +192,7 @@ void TTransBankFrm::PostBtnClick()
     const PolaDokumentu p = Pola();
     if (!ZapisDokumentu::Zatwierdz(p, m_kursy, MessageSink::program()))
         return;
-    NewTrans_Id = ZapisDokumentu::Zapisz(m_sesja, p);
-    if (NowaPozycja)
-        m_listy.Reopen_qTrans(Firma_Id, Operacja, NewTrans_Id);
-    else
-        m_listy.qTrans.refresh();
+    NewTrans_Id = ZapisDokumentu::Zapisz(m_sesja, m_listy, p);
     accept();
 }
 

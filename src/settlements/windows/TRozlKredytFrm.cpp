@@ -26,11 +26,7 @@ TRozlKredytFrm::TRozlKredytFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaR
     : QDialog(parent), m_sesja(sesja), m_sumy(sumy), m_lista(lista)
 {
     setObjectName(QStringLiteral("RozlKredytFrm"));
-    auto etykieta = [this](const QString &tekst, QWidget *pole) {
-        auto *l = new QLabel(tekst, this);
-        l->setBuddy(pole);
-        return l;
-    };
+    auto etykieta = [this](const QString &tekst, QWidget *pole) { return DialogStyle::etykieta(this, tekst, pole); };
     EdBank = new QLineEdit(this);
     EdBank->setReadOnly(true);
     EdBank->setMinimumWidth(300);
@@ -40,9 +36,7 @@ TRozlKredytFrm::TRozlKredytFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaR
     EdDataDokum->ustaw(Date::fromQDate(Clock::today()));
     EdKwota = new KwotaEdit(2, this);
     EdKurs = new KwotaEdit(4, this);
-    EdKwotaPLN = new KwotaEdit(2, this);
-    EdKwotaPLN->setReadOnly(true);
-    EdKwotaPLN->setFocusPolicy(Qt::NoFocus);
+    EdKwotaPLN = DialogStyle::tylkoDoOdczytu(new KwotaEdit(2, this));
     auto *dane = new QGroupBox(QStringLiteral("Dane dokumentu"), this);
     auto *l = new QGridLayout(dane);
     l->addWidget(etykieta(QStringLiteral("&Bank"), EdBank), 0, 0);

@@ -2,6 +2,7 @@
 
 #include "core/Komunikaty.h"
 #include "core/gui/GridColumns.h"
+#include "core/MessageSink.h"
 #include "core/gui/UserAction.h"
 #include "db/gui/DatasetGrid.h"
 #include "settlements/ListaRozliczen.h"
@@ -80,17 +81,10 @@ void TRozlKredytTbl::OpiszNagl()
     Naglowek->ustaw(NaglowekRozliczenia::Listy(Transakcja, m_sumy.Rozliczone(Transakcja.TransId())));
 }
 
-bool TRozlKredytTbl::zaksiegowana() const
-{
-    return m_lista.qRozlicz.field(QStringLiteral("ZAKS")).asString() == QLatin1String("T");
-}
-
 void TRozlKredytTbl::UstawPrzyciski()
 {
-    const db::Dataset &q = m_lista.qRozlicz;
-    const bool wiersz = q.isActive() && !q.isEmpty() && q.currentRow() >= 0;
-    PoprawBtn->setEnabled(wiersz && !zaksiegowana());
-    UsunBtn->setEnabled(wiersz && !zaksiegowana());
+    PoprawBtn->setEnabled(m_lista.MoznaZmienic());
+    UsunBtn->setEnabled(m_lista.MoznaZmienic());
 }
 
 void TRozlKredytTbl::DopiszBtnClick()
@@ -102,26 +96,16 @@ void TRozlKredytTbl::DopiszBtnClick()
 
 void TRozlKredytTbl::PoprawBtnClick()
 {
-    const db::Dataset &q = m_lista.qRozlicz;
-    if (!q.isActive() || q.currentRow() < 0)
+    if (!m_lista.PrzedZmiana(MessageSink::program()))
         return;
-    if (zaksiegowana()) {
-        Uwaga(ZapisRozliczenia::Zaksiegowana());
-        return;
-    }
-    m_frm.Popraw(q.field(QStringLiteral("ROZLICZ_ID")).asInt());
+    m_frm.Popraw(m_lista.qRozlicz.field(QStringLiteral("ROZLICZ_ID")).asInt());
     OpiszNagl();
 }
 
 void TRozlKredytTbl::UsunBtnClick()
 {
-    const db::Dataset &q = m_lista.qRozlicz;
-    if (!q.isActive() || q.currentRow() < 0)
+    if (!m_lista.PrzedZmiana(MessageSink::program()))
         return;
-    if (zaksiegowana()) {
-        Uwaga(ZapisRozliczenia::Zaksiegowana());
-        return;
-    }
     if (!Zgoda(ZapisRozliczenia::PytanieUsun()))
         return;
     ZapisRozliczenia::UsunSplate(m_lista);

@@ -45,7 +45,6 @@ public slots:
     void UsunBtnClick();
 
 private:
-    bool zaksiegowana() const;
 
     SumyRozliczen &m_sumy;
     ListaRozliczen &m_lista;

@@ -4,6 +4,7 @@
 #include "core/gui/DataEdit.h"
 #include "core/gui/DialogStyle.h"
 #include "core/gui/KwotaEdit.h"
+#include "core/gui/PanelKwot.h"
 #include "core/gui/UserAction.h"
 #include "documents/PropozycjaKursu.h"
 #include "settlements/ListaRozliczen.h"
@@ -25,28 +26,13 @@ using namespace core;
 
 namespace settlements {
 
-namespace {
-
-KwotaEdit *tylkoDoOdczytu(KwotaEdit *e)
-{
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-} // namespace
-
 TRozliczFrm::TRozliczFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, rates::ZrodloKursow &kursy,
                          QWidget *parent)
     : QDialog(parent), m_sesja(sesja), m_sumy(sumy), m_lista(lista), m_kursy(kursy)
 {
     setObjectName(QStringLiteral("RozliczFrm"));
     setWindowTitle(QStringLiteral("Rozliczenie"));
-    auto etykieta = [this](const QString &tekst, QWidget *pole) {
-        auto *l = new QLabel(tekst, this);
-        l->setBuddy(pole);
-        return l;
-    };
+    auto etykieta = [this](const QString &tekst, QWidget *pole) { return DialogStyle::etykieta(this, tekst, pole); };
     Naglowek = new TNaglowekRozliczenia(false, this);
 
     EdNrDokum = new QLineEdit(this);
@@ -59,61 +45,31 @@ TRozliczFrm::TRozliczFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozlicz
     daneL->addWidget(etykieta(QStringLiteral("&Data zapłaty"), EdDataZaplaty), 1, 0);
     daneL->addWidget(EdDataZaplaty, 1, 1, Qt::AlignLeft);
 
-    EdNetto = new KwotaEdit(2, this);
-    EdVat = new KwotaEdit(2, this);
-    EdBrutto = tylkoDoOdczytu(new KwotaEdit(2, this));
-    m_kwotyWal = new QGroupBox(this);
-    auto *walL = new QGridLayout(m_kwotyWal);
-    walL->addWidget(etykieta(QStringLiteral("Netto"), EdNetto), 0, 0);
-    walL->addWidget(EdNetto, 0, 1);
-    walL->addWidget(etykieta(QStringLiteral("VAT"), EdVat), 1, 0);
-    walL->addWidget(EdVat, 1, 1);
-    walL->addWidget(new QLabel(QStringLiteral("Brutto"), this), 2, 0);
-    walL->addWidget(EdBrutto, 2, 1);
-
-    EdDataKursu = new DataEdit(this);
-    EdKurs = new KwotaEdit(4, this);
-    WstawKursBtn = new QPushButton(QStringLiteral("Wstaw kurs NBP"), this);
-    m_kursGrupa = new QGroupBox(this);
-    auto *kursL = new QGridLayout(m_kursGrupa);
-    kursL->addWidget(etykieta(QStringLiteral("Kurs z dnia"), EdDataKursu), 0, 0);
-    kursL->addWidget(EdDataKursu, 0, 1);
-    m_kursEtykieta = etykieta(QString(), EdKurs);
-    kursL->addWidget(m_kursEtykieta, 1, 0);
-    kursL->addWidget(EdKurs, 1, 1);
-    kursL->addWidget(WstawKursBtn, 2, 0, 1, 2);
-
-    EdNettoPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
-    EdVatPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
-    EdBruttoPLN = tylkoDoOdczytu(new KwotaEdit(2, this));
-    auto *pln = new QGroupBox(QStringLiteral("Kwoty transakcji w PLN"), this);
-    auto *plnL = new QGridLayout(pln);
-    plnL->addWidget(new QLabel(QStringLiteral("Netto"), this), 0, 0);
-    plnL->addWidget(EdNettoPLN, 0, 1);
-    plnL->addWidget(new QLabel(QStringLiteral("VAT"), this), 1, 0);
-    plnL->addWidget(EdVatPLN, 1, 1);
-    plnL->addWidget(new QLabel(QStringLiteral("Brutto"), this), 2, 0);
-    plnL->addWidget(EdBruttoPLN, 2, 1);
+    Kwoty = new PanelKwot(QStringLiteral("Wstaw kurs NBP"), false, this);
+    EdNetto = Kwoty->EdNetto;
+    EdVat = Kwoty->EdVat;
+    EdBrutto = Kwoty->EdBrutto;
+    EdDataKursu = Kwoty->EdDataKursu;
+    EdKurs = Kwoty->EdKurs;
+    WstawKursBtn = Kwoty->WstawKursBtn;
+    EdNettoPLN = Kwoty->EdNettoPLN;
+    EdVatPLN = Kwoty->EdVatPLN;
+    EdBruttoPLN = Kwoty->EdBruttoPLN;
 
     EdWplata = new QCheckBox(this);
     ZapiszBtn = new QPushButton(QStringLiteral("Zapisz"), this);
     ZapiszBtn->setDefault(true);
     AnulujBtn = new QPushButton(QStringLiteral("Anuluj"), this);
 
-    auto *kwoty = new QHBoxLayout;
-    kwoty->addWidget(m_kwotyWal);
-    kwoty->addWidget(m_kursGrupa);
-    kwoty->addWidget(pln);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Naglowek);
     layout->addWidget(dane);
-    layout->addLayout(kwoty);
+    layout->addWidget(Kwoty);
     layout->addWidget(EdWplata);
     layout->addLayout(DialogStyle::buttonRow({ZapiszBtn, AnulujBtn}));
     DialogStyle::fixedDialog(this);
 
-    for (KwotaEdit *e : {EdNetto, EdVat, EdKurs})
-        connect(e, &QLineEdit::editingFinished, this, &TRozliczFrm::Przelicz);
+    connect(Kwoty, &PanelKwot::zmieniono, this, &TRozliczFrm::Przelicz);
     connect(WstawKursBtn, &QPushButton::clicked, this, UserAction::slot(this, &TRozliczFrm::WstawKursBtnClick));
     connect(ZapiszBtn, &QPushButton::clicked, this, UserAction::slot(this, &TRozliczFrm::ZapiszBtnClick));
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -122,9 +78,7 @@ TRozliczFrm::TRozliczFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozlicz
 void TRozliczFrm::OpiszPola(const TPara &rozliczone)
 {
     Naglowek->ustaw(NaglowekRozliczenia::Dialogu(Transakcja, rozliczone));
-    m_kwotyWal->setTitle(QStringLiteral("Kwoty transakcji w ") + Transakcja.KodWAL());
-    m_kursGrupa->setTitle(QStringLiteral("Kurs ") + Transakcja.KodWAL());
-    m_kursEtykieta->setText(QStringLiteral("Kurs ") + Transakcja.KodWAL());
+    Kwoty->ustawWalute(Transakcja.KodWAL());
 }
 
 void TRozliczFrm::UstawCheckBox()
@@ -150,8 +104,7 @@ void TRozliczFrm::Dopisz(int Trans_Id)
     EdNrDokum->clear();
     // The rate of the last table before the payment date, proposed at once.
     const documents::PropozycjaKursu k = documents::PropozycjaKursu::Zaplaty(m_kursy, Transakcja.DataTrans(), Transakcja.KodWAL());
-    EdDataKursu->ustaw(k.dataKursu);
-    EdKurs->ustaw(k.kurs);
+    Kwoty->ustawKurs(k.dataKursu, k.kurs);
     OpiszPola(m_sumy.Rozliczone(Trans_Id));
     EdNetto->ustaw(Maks.netto);
     EdVat->ustaw(Maks.vat);
@@ -204,16 +157,11 @@ PolaRozliczenia TRozliczFrm::Pola() const
 
 void TRozliczFrm::Przelicz()
 {
-    const auto netto = EdNetto->wartoscJesliPoprawna();
-    const auto vat = EdVat->wartoscJesliPoprawna();
-    const auto kurs = EdKurs->wartoscJesliPoprawna();
-    if (!netto || !vat || !kurs)
+    const auto w = Kwoty->wpisane();
+    if (!w)
         return;
-    const KwotyPLN k = Rozliczenie::Przelicz(*netto, *vat, *kurs);
-    EdBrutto->ustaw(k.bruttoWal);
-    EdNettoPLN->ustaw(k.nettoPln);
-    EdVatPLN->ustaw(k.vatPln);
-    EdBruttoPLN->ustaw(k.bruttoPln);
+    const KwotyPLN k = Rozliczenie::Przelicz(w->netto, w->vat, w->kurs);
+    Kwoty->pokaz(k);
     // Money paid back is never a deposit.
     EdWplata->setEnabled(k.bruttoWal >= Currency());
 }
@@ -222,8 +170,7 @@ void TRozliczFrm::WstawKursBtnClick()
 {
     const documents::PropozycjaKursu k =
         documents::PropozycjaKursu::Zaplaty(m_kursy, EdDataZaplaty->data(), Transakcja.KodWAL());
-    EdDataKursu->ustaw(k.dataKursu);
-    EdKurs->ustaw(k.kurs);
+    Kwoty->ustawKurs(k.dataKursu, k.kurs);
     Przelicz();
 }
 

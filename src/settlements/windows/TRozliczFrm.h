@@ -7,14 +7,13 @@
 #include <QDialog>
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace core {
 class DataEdit;
 class KwotaEdit;
+class PanelKwot;
 }
 namespace db {
 class DbSession;
@@ -48,6 +47,8 @@ public:
     TNaglowekRozliczenia *Naglowek;
     QLineEdit *EdNrDokum;
     core::DataEdit *EdDataZaplaty;
+    // The amounts, the rate and the PLN amounts; the fields below are its own.
+    core::PanelKwot *Kwoty;
     core::KwotaEdit *EdNetto;
     core::KwotaEdit *EdVat;
     core::KwotaEdit *EdBrutto;
@@ -74,9 +75,6 @@ private:
     SumyRozliczen &m_sumy;
     ListaRozliczen &m_lista;
     rates::ZrodloKursow &m_kursy;
-    QGroupBox *m_kwotyWal;
-    QGroupBox *m_kursGrupa;
-    QLabel *m_kursEtykieta;
 
     bool NowaPozycja = true;
     int Rozlicz_Id = 0;

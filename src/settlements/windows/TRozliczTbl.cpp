@@ -3,6 +3,7 @@
 #include "core/Komunikaty.h"
 #include "core/gui/DialogStyle.h"
 #include "core/gui/GridColumns.h"
+#include "core/MessageSink.h"
 #include "core/gui/UserAction.h"
 #include "db/gui/DatasetGrid.h"
 #include "documents/ListyDokumentow.h"
@@ -93,17 +94,10 @@ void TRozliczTbl::OpiszNagl()
     Naglowek->ustaw(NaglowekRozliczenia::Listy(Transakcja, m_sumy.Rozliczone(Transakcja.TransId())));
 }
 
-bool TRozliczTbl::zaksiegowana() const
-{
-    return m_lista.qRozlicz.field(QStringLiteral("ZAKS")).asString() == QLatin1String("T");
-}
-
 void TRozliczTbl::UstawPrzyciski()
 {
-    const db::Dataset &q = m_lista.qRozlicz;
-    const bool wiersz = q.isActive() && !q.isEmpty() && q.currentRow() >= 0;
-    PoprawBtn->setEnabled(wiersz && !zaksiegowana());
-    UsunBtn->setEnabled(wiersz && !zaksiegowana());
+    PoprawBtn->setEnabled(m_lista.MoznaZmienic());
+    UsunBtn->setEnabled(m_lista.MoznaZmienic());
 }
 
 void TRozliczTbl::DopiszBtnClick()
@@ -115,13 +109,9 @@ void TRozliczTbl::DopiszBtnClick()
 
 void TRozliczTbl::PoprawBtnClick()
 {
+    if (!m_lista.PrzedZmiana(MessageSink::program()))
+        return;
     const db::Dataset &q = m_lista.qRozlicz;
-    if (!q.isActive() || q.currentRow() < 0)
-        return;
-    if (zaksiegowana()) {
-        Uwaga(ZapisRozliczenia::Zaksiegowana());
-        return;
-    }
     m_frm.Popraw(q.field(QStringLiteral("ROZLICZ_ID")).asInt());
     OpiszNagl();
     UstawPrzyciski();
@@ -129,13 +119,9 @@ void TRozliczTbl::PoprawBtnClick()
 
 void TRozliczTbl::UsunBtnClick()
 {
+    if (!m_lista.PrzedZmiana(MessageSink::program()))
+        return;
     const db::Dataset &q = m_lista.qRozlicz;
-    if (!q.isActive() || q.currentRow() < 0)
-        return;
-    if (zaksiegowana()) {
-        Uwaga(ZapisRozliczenia::Zaksiegowana());
-        return;
-    }
     if (!Zgoda(ZapisRozliczenia::PytanieUsun()))
         return;
     ZapisRozliczenia::Usun(m_sesja, q.field(QStringLiteral("ROZLICZ_ID")).asInt(), Transakcja.TransId());

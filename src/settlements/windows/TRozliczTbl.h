@@ -49,7 +49,6 @@ public slots:
     void UsunBtnClick();
 
 private:
-    bool zaksiegowana() const;
     void bindGrid();
 
     db::DbSession &m_sesja;
