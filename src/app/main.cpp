@@ -1,10 +1,23 @@
 #include "app/windows/AppIcon.h"
 #include "app/windows/DyferonProgram.h"
+#include "core/WersjaProgramu.h"
 #include "core/gui/DyferonApplication.h"
 #include "core/gui/QtMessageBoxes.h"
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
+    // Answered before the application object, which needs a screen: no
+    // window, no database.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Dyferon %s\n", core::WersjaProgramu().toUtf8().constData());
+            return 0;
+        }
+    }
+
     core::DyferonApplication app(argc, argv);
     QApplication::setWindowIcon(app::AppIcon::icon());
     core::QtMessageBoxes boxes;

@@ -57,6 +57,7 @@ private slots:
     void signalEndsLikeZakoncz_data();
     void signalEndsLikeZakoncz();
     void programEndsOnSignalAtLogin();
+    void versionPrintedWithoutScreenOrDatabase();
 
 private:
     // Starts the program and logs in; false when either failed.
@@ -257,7 +258,8 @@ void TestMainWindow::aboutBox()
     });
     m_program->MainFrm().mnuWersja->trigger();
     QCOMPARE(title, QStringLiteral("O programie..."));
-    QCOMPARE(text, QStringLiteral("Dyferon\nWersja z dnia 07.03.2024 r."));
+    // The project's version in the build.
+    QCOMPARE(text, QStringLiteral("Dyferon\nWersja " DYFERON_VERSION));
 }
 
 void TestMainWindow::zakonczClosesConnection()
@@ -372,6 +374,25 @@ void TestMainWindow::programEndsOnSignalAtLogin()
     QCOMPARE(p.exitCode(), 0);
     const QString err = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(!err.contains(QStringLiteral("terminate")) && !err.contains(QStringLiteral("rolled back")), qPrintable(err));
+}
+
+void TestMainWindow::versionPrintedWithoutScreenOrDatabase()
+{
+    // No screen to open a window on, no configuration and no database: the
+    // version needs none of them and leaves nothing behind.
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(DYFERON_PATH), {QStringLiteral("--version")});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("Dyferon " DYFERON_VERSION "\n"));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 int main(int argc, char *argv[])

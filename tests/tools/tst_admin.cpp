@@ -85,7 +85,20 @@ private slots:
     void twoProcessesShareEmbeddedDatabase();
     void incompatibleEngineGetsClearMessage();
     void initDbThroughServer();
+    void versionPrinted();
 };
+
+void TestAdmin::versionPrinted()
+{
+    // The project's version in the build, without a database.
+    const Run r = admin({QStringLiteral("--version")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("dyferon-admin " DYFERON_VERSION "\n"));
+    QCOMPARE(r.err, QString());
+    const Run help = admin({QStringLiteral("--help")});
+    QCOMPARE(help.code, 0);
+    QVERIFY2(help.out.contains(QStringLiteral("dyferon-admin --version")), qPrintable(help.out));
+}
 
 void TestAdmin::initDbMakesUsableDatabase()
 {

@@ -3,6 +3,7 @@
 #include "CliMessages.h"
 #include "core/Daty.h"
 #include "core/TerminationSignals.h"
+#include "core/WersjaProgramu.h"
 #include "db/Connection.h"
 #include "db/DatabaseInit.h"
 #include "db/DbError.h"
@@ -100,6 +101,11 @@ int AdminTool::run(const QStringList &arguments)
         return report(rest);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
         return usage(0);
+    if (command == QLatin1String("--version")) {
+        m_out << "dyferon-admin " << WersjaProgramu() << "\n";
+        m_out.flush();
+        return 0;
+    }
     m_err << "Nieznane polecenie: " << command << "\n";
     return usage(2);
 }
@@ -129,7 +135,9 @@ int AdminTool::usage(int code)
          "  dyferon-admin report --config PLIK (--company NAZWA|ID | --all) --month RRRR-MM\n"
          "                       --kind rr|rr-det|sp|sp-det|konto --out KATALOG\n"
          "      zapisuje raport miesiąca firmy (albo każdej firmy) w pliku PDF w katalogu;\n"
-         "      firmę bez danych do raportu pomija\n";
+         "      firmę bez danych do raportu pomija\n"
+         "  dyferon-admin --version\n"
+         "      pokazuje wersję programu\n";
     s.flush();
     return code;
 }

@@ -1,4 +1,5 @@
 #include "AdminTool.h"
+#include "core/WersjaProgramu.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Welmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Dyferon"));
+    QCoreApplication::setApplicationVersion(core::WersjaProgramu());
     AdminTool tool;
     return tool.run(QCoreApplication::arguments().mid(1));
 }
