@@ -211,7 +211,7 @@ int AdminTool::initDb(const QStringList &arguments)
             db::DatabaseInit::create(baza.nazwa, baza.uzytkownik, baza.haslo, adminPassword);
         m_out << "Utworzono bazę danych: " << report.database << "\n"
               << "Administrator: " << report.administrator << " (z podanym hasłem)\n"
-              << "Dalej: w pliku Dyferon.ini obok programu wpisz\n"
+              << "Dalej: w pliku Dyferon.ini obok programu (albo ~/.config/Welmora/Dyferon.ini) wpisz\n"
               << "  [Baza]\n"
               << "  Plik=" << report.database << "\n"
               << "i uruchom program. Zawartość bazy pokazuje: dyferon-admin info --database " << report.database << "\n";

@@ -27,14 +27,17 @@
 #include "app/logic/FirmyLogika.h"
 #include "app/logic/Uzytkownicy.h"
 #include "app/windows/DyferonProgram.h"
+#include "app/windows/TAboutFrm.h"
 #include "app/windows/TFirmaFrm.h"
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TMainFrm.h"
+#include "app/windows/TNowaBazaFrm.h"
 #include "app/windows/TOkna.h"
 #include "app/windows/TOperatorzyFrm.h"
 #include "core/AppError.h"
 #include "core/TGlobal.h"
 #include "core/Waluta.h"
+#include "db/BazaUzytkownika.h"
 #include "db/Tdm.h"
 
 #include <QApplication>
@@ -43,6 +46,7 @@
 #include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -106,6 +110,23 @@ int ScreenshotTour::run()
     }
     TOkna &okna = m_program.Okna();
 
+    // What a user without any configuration sees first: the new database
+    // dialog, filled in and closed (nothing is made).
+    {
+        QTemporaryDir uzytkownik;
+        db::MiejscaKonfiguracji miejsca;
+        miejsca.obokProgramu = uzytkownik.filePath(QStringLiteral("bin/Dyferon.ini"));
+        miejsca.uzytkownika = uzytkownik.filePath(QStringLiteral(".config/Welmora/Dyferon.ini"));
+        miejsca.bazaUzytkownika = QStringLiteral("/home/anna/.local/share/Dyferon/dyferon.fdb");
+        const db::BazaUzytkownika baza(miejsca);
+        TNowaBazaFrm okno(baza);
+        captureModal(QStringLiteral("new-database"), [&] { okno.Execute(); }, [](QWidget *w) {
+            auto *dialog = static_cast<TNowaBazaFrm *>(w);
+            dialog->EdHaslo->setText(QStringLiteral("tajne12"));
+            dialog->EdHaslo2->setText(QStringLiteral("tajne12"));
+        });
+    }
+
     // The login, filled in, then the real check.
     captureModal(QStringLiteral("login"), [&] {
         QTimer::singleShot(100, [&] {
@@ -136,6 +157,7 @@ int ScreenshotTour::run()
         okna.FirmaFrm->Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
     });
     captureModal(QStringLiteral("users"), [&] { okna.OperatorzyFrm->Execute(); });
+    captureModal(QStringLiteral("about"), [&] { okna.AboutFrm->Execute(); });
 
     // The documents workspace on each of its pages, and its dialogs.
     using documents::TDokumTbl;

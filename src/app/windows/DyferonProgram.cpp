@@ -2,9 +2,11 @@
 
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TMainFrm.h"
+#include "app/windows/TNowaBazaFrm.h"
 #include "app/windows/TOkna.h"
 #include "core/TerminationSignals.h"
 #include "core/gui/UserAction.h"
+#include "db/MiejscaKonfiguracji.h"
 #include "db/Tdm.h"
 
 #include <QApplication>
@@ -34,6 +36,10 @@ DyferonProgram::~DyferonProgram()
 
 bool DyferonProgram::Start()
 {
+    // The first start for a user of an installed program: no "Dyferon.ini"
+    // yet, the user's database is found or made.
+    if (!TNowaBazaFrm::Przygotuj(db::MiejscaKonfiguracji::standardowe()))
+        return false;
     return Start(QString());
 }
 
