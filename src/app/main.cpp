@@ -19,6 +19,8 @@ int main(int argc, char *argv[])
     }
 
     core::DyferonApplication app(argc, argv);
+    // The menu entry (dyferon.desktop) the desktop shows the windows under.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dyferon"));
     QApplication::setWindowIcon(app::AppIcon::icon());
     core::QtMessageBoxes boxes;
     core::MessageSink::install(&boxes);
