@@ -32,6 +32,7 @@
 #include "app/windows/TMainFrm.h"
 #include "app/windows/TOkna.h"
 #include "app/windows/TOperatorzyFrm.h"
+#include "app/windows/TZmianaHaslaFrm.h"
 #include "core/AppError.h"
 #include "core/TGlobal.h"
 #include "core/Waluta.h"
@@ -136,6 +137,9 @@ int ScreenshotTour::run()
         okna.FirmaFrm->Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
     });
     captureModal(QStringLiteral("users"), [&] { okna.OperatorzyFrm->Execute(); });
+    captureModal(QStringLiteral("password-change"), [&] { okna.ZmianaHaslaFrm->Execute(); }, [](QWidget *w) {
+        static_cast<TZmianaHaslaFrm *>(w)->EdObecne->setText(QStringLiteral("obecne-haslo"));
+    });
 
     // The documents workspace on each of its pages, and its dialogs.
     using documents::TDokumTbl;
