@@ -11,8 +11,9 @@ class DbSession;
 
 namespace app {
 
-// The users list and the user dialog's save, on a transaction of the list's
-// own (the administrator adds users here).
+// The users list, read in a transaction of its own, and the user dialog's
+// save and the deletion, each written in one transaction (the administrator
+// manages users here).
 class Uzytkownicy
 {
 public:
