@@ -115,8 +115,10 @@ int AdminTool::usage(int code)
     QTextStream &s = code == 0 ? m_out : m_err;
     s << "Użycie:\n"
          "  dyferon-admin init-db --database NAZWA [--admin-password-file PLIK] [--user NAZWA] [--password-file PLIK]\n"
+         "                       [--no-next-step]\n"
          "      tworzy nową bazę danych z administratorem KIEROWNIKPLUS; hasło administratora\n"
-         "      z pliku, ze zmiennej DYFERON_ADMIN_PASSWORD albo podane w terminalu\n"
+         "      z pliku, ze zmiennej DYFERON_ADMIN_PASSWORD albo podane w terminalu;\n"
+         "      --no-next-step: bez wskazówki, co wpisać w Dyferon.ini (gdy plik zapisuje skrypt)\n"
          "  dyferon-admin info --database NAZWA [--user NAZWA] [--password-file PLIK]\n"
          "      pokazuje, co zawiera baza danych\n"
          "  dyferon-admin import-rates --config PLIK [--year RRRR]\n"
@@ -185,7 +187,11 @@ int AdminTool::initDb(const QStringList &arguments)
     const QCommandLineOption adminFile(QStringLiteral("admin-password-file"),
                                        QStringLiteral("Plik z hasłem administratora (pierwszy wiersz)."),
                                        QStringLiteral("PLIK"));
-    parser.addOption(adminFile);
+    // The set-up script writes Dyferon.ini itself: the advice to write it
+    // would only mislead.
+    const QCommandLineOption noNextStep(QStringLiteral("no-next-step"),
+                                        QStringLiteral("Bez wskazówki, co wpisać w Dyferon.ini (plik zapisuje wywołujący)."));
+    parser.addOptions({adminFile, noNextStep});
     Baza baza;
     if (!parseDatabase(parser, arguments, baza))
         return 1;
@@ -210,11 +216,12 @@ int AdminTool::initDb(const QStringList &arguments)
         const db::DatabaseInit::Report report =
             db::DatabaseInit::create(baza.nazwa, baza.uzytkownik, baza.haslo, adminPassword);
         m_out << "Utworzono bazę danych: " << report.database << "\n"
-              << "Administrator: " << report.administrator << " (z podanym hasłem)\n"
-              << "Dalej: w pliku Dyferon.ini obok programu (albo ~/.config/Welmora/Dyferon.ini) wpisz\n"
-              << "  [Baza]\n"
-              << "  Plik=" << report.database << "\n"
-              << "i uruchom program. Zawartość bazy pokazuje: dyferon-admin info --database " << report.database << "\n";
+              << "Administrator: " << report.administrator << " (z podanym hasłem)\n";
+        if (!parser.isSet(noNextStep))
+            m_out << "Dalej: w pliku Dyferon.ini obok programu (albo ~/.config/Welmora/Dyferon.ini) wpisz\n"
+                  << "  [Baza]\n"
+                  << "  Plik=" << report.database << "\n"
+                  << "i uruchom program. Zawartość bazy pokazuje: dyferon-admin info --database " << report.database << "\n";
         m_out.flush();
         return 0;
     } catch (const AppError &e) {

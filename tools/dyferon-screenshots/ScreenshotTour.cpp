@@ -34,6 +34,7 @@
 #include "app/windows/TNowaBazaFrm.h"
 #include "app/windows/TOkna.h"
 #include "app/windows/TOperatorzyFrm.h"
+#include "app/windows/TZmianaHaslaFrm.h"
 #include "core/AppError.h"
 #include "core/TGlobal.h"
 #include "core/Waluta.h"
@@ -158,6 +159,9 @@ int ScreenshotTour::run()
     });
     captureModal(QStringLiteral("users"), [&] { okna.OperatorzyFrm->Execute(); });
     captureModal(QStringLiteral("about"), [&] { okna.AboutFrm->Execute(); });
+    captureModal(QStringLiteral("password-change"), [&] { okna.ZmianaHaslaFrm->Execute(); }, [](QWidget *w) {
+        static_cast<TZmianaHaslaFrm *>(w)->EdObecne->setText(QStringLiteral("obecne-haslo"));
+    });
 
     // The documents workspace on each of its pages, and its dialogs.
     using documents::TDokumTbl;

@@ -9,16 +9,29 @@ using namespace core;
 
 namespace app {
 
-QString ZmianaHasla::Zmien(db::DbSession &sesja, const QString &uzytkownik, const QString &haslo,
+QString ZmianaHasla::Zmien(db::DbSession &sesja, const QString &uzytkownik, const QString &obecne, const QString &haslo,
                            const QString &hasloPowtorne)
 {
+    if (obecne.trimmed().isEmpty())
+        return QStringLiteral("Obecne hasło nie podane.");
+    // A write of its own, on the row as it is committed now: never in
+    // conflict with the program's own earlier changes of the row.
+    db::TransactionScope scope(sesja.trWrite);
+    db::Statement q(sesja.trWrite, QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = :Nazwa"));
+    q.setParameter(QStringLiteral("Nazwa"), uzytkownik);
+    q.execute();
+    const bool jest = q.fetch();
+    const QString zapisany = jest ? q.value(0).asString() : QString();
+    q.close();
+    if (!jest)
+        return QString();
+    if (SHA1Digest(obecne) != zapisany && SHA1Digest(obecne.trimmed()) != zapisany)
+        return QStringLiteral("Obecne hasło jest nieprawidłowe.");
+
     if (Win1250::encodeLossy(haslo).size() < 6)
         return QStringLiteral("Hasło musi mieć przynajmniej 6 znaków");
     if (haslo != hasloPowtorne)
         return QStringLiteral("Hasło wprowadzone powtórnie różni się od nowego hasła.");
-    // A write of its own, on the row as it is committed now: never in
-    // conflict with the program's own earlier changes of the row.
-    db::TransactionScope scope(sesja.trWrite);
     db::Statement update(sesja.trWrite, QStringLiteral("UPDATE OPERATOR SET HASLO = :Haslo WHERE NAZWA = :Nazwa"));
     update.setParameter(QStringLiteral("Haslo"), SHA1Digest(haslo));
     update.setParameter(QStringLiteral("Nazwa"), uzytkownik);

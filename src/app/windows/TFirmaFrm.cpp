@@ -88,6 +88,8 @@ void TFirmaFrm::PostBtnClick()
         Uwaga(w.ostrzezenie);
         return;
     }
+    if (!w.zmodyfikowano)
+        return;
     FZmodyf = w.zmodyfikowano;
     FNewFirma_Id = w.nowaFirmaId;
     accept();

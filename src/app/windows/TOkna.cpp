@@ -7,6 +7,7 @@
 #include "app/windows/TOperatorzyFrm.h"
 #include "app/windows/TWybierzFirmaFrm.h"
 #include "app/windows/TZmianaHaslaFrm.h"
+#include "core/MessageSink.h"
 #include "core/TGlobal.h"
 #include "documents/windows/TDokumFrm.h"
 #include "documents/windows/TDokumTbl.h"
@@ -32,7 +33,7 @@
 namespace app {
 
 TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
-    : dm(module), Kartoteka(module), Firmy(module, Kartoteka), Kursy(module), Dokumenty(module), Sumy(module), Rozliczenia(module), KontoRap(module)
+    : dm(module), Kartoteka(module), Firmy(module, Kartoteka, core::MessageSink::program()), Kursy(module), Dokumenty(module), Sumy(module), Rozliczenia(module), KontoRap(module)
 {
     // The dialogs belong to the main window, which centres and deletes them;
     // the login shows before the main window and stands on its own.
