@@ -197,7 +197,9 @@ void TestUsers::changePassword_data()
     QTest::addColumn<QString>("warning");
     const QString admin = ProgramFixture::AdminPassword;
     QTest::newRow("six characters") << admin << "nowe12" << "nowe12" << "";
-    QTest::newRow("blanks are part of the password") << admin << " ab12 " << " ab12 " << "";
+    QTest::newRow("blanks around removed, as the login takes them") << admin << " ab1234 " << "ab1234 " << "";
+    QTest::newRow("four characters inside blanks") << admin << " ab12 " << " ab12 "
+                                                   << "Hasło musi mieć przynajmniej 6 znaków";
     QTest::newRow("five characters") << admin << "abcde" << "abcde" << "Hasło musi mieć przynajmniej 6 znaków";
     QTest::newRow("five Polish letters") << admin << "ąęśćź" << "ąęśćź" << "Hasło musi mieć przynajmniej 6 znaków";
     QTest::newRow("repeated differently") << admin << "nowe12" << "nowe13"
@@ -228,8 +230,7 @@ void TestUsers::changePassword()
     const QString stored = m_fixture->one(QStringLiteral("SELECT HASLO FROM OPERATOR"));
     if (warning.isEmpty()) {
         QVERIFY(messages.messages().isEmpty());
-        QCOMPARE(stored, SHA1Digest(password));
-        QVERIFY(SHA1Digest(password) != SHA1Digest(password.trimmed()) || password == password.trimmed());
+        QCOMPARE(stored, SHA1Digest(password.trimmed()));
     } else {
         QCOMPARE(messages.lines(), QStringList{QStringLiteral("Uwaga: ") + warning});
         QCOMPARE(stored, SHA1Digest(ProgramFixture::AdminPassword));

@@ -114,9 +114,13 @@ void TestUzytkownicy::passwordChange()
     const QString obecne = QStringLiteral("haslo12");
     QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), obecne, QStringLiteral("abcde"), QStringLiteral("abcde")),
              QStringLiteral("Hasło musi mieć przynajmniej 6 znaków"));
+    // Blanks around do not count: the login could never take them.
     QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), obecne, QStringLiteral(" ab12 "), QStringLiteral(" ab12 ")),
+             QStringLiteral("Hasło musi mieć przynajmniej 6 znaków"));
+    QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), obecne, QStringLiteral(" ab1234 "), QStringLiteral("ab1234")),
              QString());
-    QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")), SHA1Digest(QStringLiteral(" ab12 ")));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")), SHA1Digest(QStringLiteral("ab1234")));
+    QCOMPARE(Logowanie::Sprawdz(m_s->sesja(), QStringLiteral("Jan"), QStringLiteral(" ab1234 ")), QString());
     QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'KIEROWNIKPLUS'")),
              SHA1Digest(QStringLiteral("tajne12")));
 }
@@ -143,10 +147,10 @@ void TestUzytkownicy::passwordChangeNeedsCurrentPassword()
     QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), current, nowe, nowe), warning);
     QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")),
              SHA1Digest(warning.isEmpty() ? nowe : QStringLiteral("haslo12")));
-    // A password with blanks set here is the current one as typed.
+    // A password stored with blanks around by an earlier version is still
+    // the current one as typed.
     if (warning.isEmpty()) {
-        QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), nowe, QStringLiteral(" ab12 "), QStringLiteral(" ab12 ")),
-                 QString());
+        m_s->exec(QStringLiteral("UPDATE OPERATOR SET HASLO = '%1' WHERE NAZWA = 'Jan'").arg(SHA1Digest(QStringLiteral(" ab12 "))));
         QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), QStringLiteral(" ab12 "), nowe, nowe), QString());
         QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")), SHA1Digest(nowe));
     }

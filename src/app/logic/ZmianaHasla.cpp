@@ -28,12 +28,15 @@ QString ZmianaHasla::Zmien(db::DbSession &sesja, const QString &uzytkownik, cons
     if (SHA1Digest(obecne) != zapisany && SHA1Digest(obecne.trimmed()) != zapisany)
         return QStringLiteral("Obecne hasło jest nieprawidłowe.");
 
-    if (Win1250::encodeLossy(haslo).size() < 6)
+    // The login takes the password without surrounding blanks: a password
+    // stored with them could never be typed at the login again.
+    const QString nowe = haslo.trimmed();
+    if (Win1250::encodeLossy(nowe).size() < 6)
         return QStringLiteral("Hasło musi mieć przynajmniej 6 znaków");
-    if (haslo != hasloPowtorne)
+    if (nowe != hasloPowtorne.trimmed())
         return QStringLiteral("Hasło wprowadzone powtórnie różni się od nowego hasła.");
     db::Statement update(sesja.trWrite, QStringLiteral("UPDATE OPERATOR SET HASLO = :Haslo WHERE NAZWA = :Nazwa"));
-    update.setParameter(QStringLiteral("Haslo"), SHA1Digest(haslo));
+    update.setParameter(QStringLiteral("Haslo"), SHA1Digest(nowe));
     update.setParameter(QStringLiteral("Nazwa"), uzytkownik);
     update.execute();
     scope.commit();

@@ -9,7 +9,7 @@ class DbSession;
 namespace app {
 
 // A user's own password change, after the current password. The new
-// passwords are taken as typed: blanks belong to the password.
+// password is stored without surrounding blanks, as the login reads it.
 class ZmianaHasla
 {
 public:
