@@ -215,7 +215,7 @@ void sprawdzPozycje(const Pozycja &p, rates::KursyOkresu &kursy, std::vector<Uch
     if (!zDniemKursu(p)) {
         if (!kursNbp.isZero() && ponadPiecProcent(p.kurs, kursNbp))
             out.push_back(uchybienie(p, Blad::KursWpisany, dzien, kursNbp,
-                                     QStringLiteral("Kurs różni się o ponad 5% od kursu NBP z poprzedniego dnia (pomyłka?)")));
+                                     QStringLiteral("Kurs różni się o ponad 5% od kursu NBP z dnia poprzedniego (pomyłka?)")));
         return;
     }
     // The table the rate should come from, when the database holds it.

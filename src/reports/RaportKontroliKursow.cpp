@@ -13,7 +13,7 @@ namespace {
 using Styl = Pasmo::Styl;
 
 // The column edges, millimetres from the left margin.
-constexpr qreal X[] = {0, 7, 33, 83, 101, 111, 131, 151, 190};
+constexpr qreal X[] = {0, 7, 33, 75, 92, 101, 119, 137, 190};
 
 QString kurs(Currency k, Date d)
 {
@@ -28,7 +28,7 @@ Pasmo naglowek()
                               QStringLiteral("Rodzaj"),
                               QStringLiteral("Numer dokumentu\nKontrahent"),
                               QStringLiteral("Data"),
-                              QStringLiteral("Waluta"),
+                              QStringLiteral("Wal."),
                               QStringLiteral("Kurs\nz dnia"),
                               QStringLiteral("Kurs NBP\nz dnia"),
                               QStringLiteral("Nieprawidłowość")};

@@ -270,7 +270,7 @@ void TestKontrolaKursow::wordsOfTheFindings()
     for (const auto &u : w.uchybienia)
         opisy.append(KontrolaKursow::Rodzaj(u.pozycja) + QStringLiteral(": ") + u.opis);
     QCOMPARE(opisy, (QStringList{
-                        QStringLiteral("Kredyt: Kurs różni się o ponad 5% od kursu NBP z poprzedniego dnia (pomyłka?)"),
+                        QStringLiteral("Kredyt: Kurs różni się o ponad 5% od kursu NBP z dnia poprzedniego (pomyłka?)"),
                         QStringLiteral("Sprzedaż: Brak kursu USD w tabeli NBP z dnia 09-04-2024"),
                         QStringLiteral("Zakupy: Brak daty kursu"),
                         QStringLiteral("Rozliczenie sprzedaży: Kurs inny niż w tabeli NBP z dnia kursu"),

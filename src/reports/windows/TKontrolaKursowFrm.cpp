@@ -67,6 +67,7 @@ TKontrolaKursowFrm::TKontrolaKursowFrm(db::DbSession &sesja, QWidget *parent) : 
     layout->addWidget(TytulLbl);
     layout->addWidget(Siatka, 1);
     layout->addLayout(dol);
+    resize(1240, 520);
 
     connect(SprawdzBtn, &QPushButton::clicked, this, UserAction::slot(this, &TKontrolaKursowFrm::Sprawdz));
     connect(DrukujBtn, &QPushButton::clicked, this, UserAction::slot(this, &TKontrolaKursowFrm::DrukujBtnClick));
