@@ -13,6 +13,8 @@ namespace reports {
 struct DokumentRaportu
 {
     QString tytul;
+    // The name "Zapisz PDF" proposes, without ".pdf"; empty: the title's.
+    QString plik;
     QSizeF strona{210, 297}; // A4 portrait
     std::vector<StronaRaportu> strony;
 };

@@ -18,6 +18,8 @@
 #include "rates/KursyNbp.h"
 #include "rates/PobieranieKursow.h"
 #include "reports/FormatyRaportu.h"
+#include "reports/KontrolaKursow.h"
+#include "reports/RaportKontroliKursow.h"
 #include "reports/ListaKontaRap.h"
 #include "reports/RaportKonta.h"
 #include "reports/RaportyRoznic.h"
@@ -99,6 +101,8 @@ int AdminTool::run(const QStringList &arguments)
         return importDocuments(rest);
     if (command == QLatin1String("report"))
         return report(rest);
+    if (command == QLatin1String("check-rates"))
+        return checkRates(rest);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
         return usage(0);
     if (command == QLatin1String("--version")) {
@@ -138,6 +142,11 @@ int AdminTool::usage(int code)
          "                       --kind rr|rr-det|sp|sp-det|konto --out KATALOG\n"
          "      zapisuje raport miesiąca firmy (albo każdej firmy) w pliku PDF w katalogu;\n"
          "      firmę bez danych do raportu pomija\n"
+         "  dyferon-admin check-rates --config PLIK (--company NAZWA|ID | --all) --month RRRR-MM\n"
+         "                            [--out KATALOG]\n"
+         "      sprawdza kursy dokumentów, operacji i rozliczeń miesiąca z tabelami NBP w bazie;\n"
+         "      wiersz na każdą nieprawidłowość, z --out także PDF każdej firmy; kod wyjścia\n"
+         "      0: bez nieprawidłowości, 4: są nieprawidłowości, 1: błąd\n"
          "  dyferon-admin --version\n"
          "      pokazuje wersję programu\n";
     s.flush();
@@ -569,6 +578,57 @@ int AdminTool::report(const QStringList &arguments)
         listy.Zamknij();
         sesja.Zamknij();
         return 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+int AdminTool::checkRates(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("Wszystkie firmy, według nazwy."));
+    const QCommandLineOption month(QStringLiteral("month"), QStringLiteral("Sprawdzany miesiąc."), QStringLiteral("RRRR-MM"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Katalog plików PDF."), QStringLiteral("KATALOG"));
+    parser.addOptions({all, month, out});
+    if (!parseCompany(parser, arguments, false))
+        return 1;
+    if (parser.isSet(QStringLiteral("company")) == parser.isSet(all))
+        return fail(QStringLiteral("Należy podać firmę (--company NAZWA|ID) albo --all."));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^(\\d{4})-(\\d{2})$")).match(parser.value(month));
+    const int rok = m.captured(1).toInt(), mies = m.captured(2).toInt();
+    if (!m.hasMatch() || mies < 1 || mies > 12 || rok < 2000)
+        return fail(QStringLiteral("Należy podać miesiąc w postaci RRRR-MM: --month 2024-03."));
+    QDir katalog(parser.value(out));
+    if (parser.isSet(out) && !katalog.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("Nie można utworzyć katalogu %1.").arg(katalog.path()));
+
+    try {
+        db::DbSession sesja;
+        sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), parser.isSet(all));
+        if (firmy.isEmpty())
+            return 1;
+        size_t razem = 0;
+        for (const auto &[id, nazwa] : firmy) {
+            const reports::KontrolaKursow::Wynik wynik = reports::KontrolaKursow::Sprawdz(sesja, id, rok, mies);
+            for (const reports::KontrolaKursow::Uchybienie &u : wynik.uchybienia)
+                m_out << reports::KontrolaKursow::Linia(nazwa, u) << "\n";
+            m_out << "Firma " << nazwa << ": sprawdzono pozycji " << wynik.sprawdzone << ", nieprawidłowości "
+                  << wynik.uchybienia.size() << "\n";
+            razem += wynik.uchybienia.size();
+            if (parser.isSet(out)) {
+                const reports::DokumentRaportu dokument = reports::RaportKontroliKursow::Raport(wynik, nazwa);
+                const QString sciezka = katalog.filePath(dokument.plik + QStringLiteral(".pdf"));
+                reports::ZapisPdf::zapisz(dokument, sciezka);
+                m_out << "Zapisano " << sciezka << " (stron: " << dokument.strony.size() << ")\n";
+            }
+            m_out.flush();
+        }
+        m_out << "Nieprawidłowości razem: " << razem << "\n";
+        m_out.flush();
+        sesja.Zamknij();
+        return razem > 0 ? 4 : 0;
     } catch (const AppError &e) {
         return fail(e.message());
     }

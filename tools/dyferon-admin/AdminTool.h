@@ -37,6 +37,7 @@ private:
     int unpost(const QStringList &arguments);
     int importDocuments(const QStringList &arguments);
     int report(const QStringList &arguments);
+    int checkRates(const QStringList &arguments);
     // Adds --config and --company, parses the arguments and reads the
     // configuration; false (the reason printed) when they are wrong.
     bool parseCompany(QCommandLineParser &parser, const QStringList &arguments, bool companyRequired);

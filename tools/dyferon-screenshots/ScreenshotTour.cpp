@@ -9,11 +9,14 @@
 #include "documents/windows/TTransBankFrm.h"
 #include "documents/windows/TWyborWalutyFrm.h"
 #include "posting/windows/TKsiegowanieFrm.h"
+#include "reports/windows/TKontrolaKursowFrm.h"
 #include "reports/windows/TPodsumowanieKontaFrm.h"
 #include "reports/windows/TPodsumowanieMiesFrm.h"
 #include "reports/windows/PodgladRaportu.h"
 #include "reports/windows/TWartPLNDrukFrm.h"
+#include "reports/KontrolaKursow.h"
 #include "reports/RaportKonta.h"
+#include "reports/RaportKontroliKursow.h"
 #include "reports/RaportPrzeliczenia.h"
 #include "reports/RaportyRoznic.h"
 #include "reports/ListaDoDruku.h"
@@ -227,6 +230,9 @@ int ScreenshotTour::run()
             {"report-sp-det", RaportyRoznic::SP_Report(okna.Dokumenty.qSP, firma)},
             {"report-account", reports::RaportKonta::KontoRap(okna.KontoRap.qKontoRap, firma)},
             {"report-pln", reports::RaportPrzeliczenia::frxFaktury(lista.zaznaczone())},
+            {"report-rate-check",
+             reports::RaportKontroliKursow::Raport(
+                 reports::KontrolaKursow::Sprawdz(okna.dm, Global.aktFirmaId(), dzis.year(), dzis.month()), firma)},
         };
         for (const auto &[nazwa, dokument] : raporty) {
             const QString path = QDir(m_out).filePath(QLatin1String(nazwa) + QStringLiteral(".png"));
@@ -238,6 +244,10 @@ int ScreenshotTour::run()
         captureModal(QStringLiteral("report-preview"),
                      [&] { reports::PodgladRaportu::pokaz(RaportyRoznic::RR_GeneralReport(okna.Dokumenty.qRR, firma), &main); });
         captureModal(QStringLiteral("pln-choice"), [&] { okna.WartPLNDrukFrm->Execute(); });
+        // The month's rate check, on the demo's slips.
+        captureModal(QStringLiteral("rate-check"), [&] {
+            okna.KontrolaKursowFrm->Execute(Global.aktFirmaId(), firma, dzis.year(), dzis.month());
+        });
     }
 
     // A posting run of the demo company, then its reversal: the data end as

@@ -9,6 +9,7 @@
 #include "app/windows/TZmianaHaslaFrm.h"
 #include "core/MessageSink.h"
 #include "core/TGlobal.h"
+#include "core/gui/UserAction.h"
 #include "documents/windows/TDokumFrm.h"
 #include "documents/windows/TDokumTbl.h"
 #include "documents/windows/TKredytFrm.h"
@@ -19,6 +20,7 @@
 #include "posting/windows/TKsiegowanieFrm.h"
 #include "posting/windows/TOdksiegujFrm.h"
 #include "rates/windows/TWczytajFrm.h"
+#include "reports/windows/TKontrolaKursowFrm.h"
 #include "reports/windows/TPodsumowanieKontaFrm.h"
 #include "reports/windows/TPodsumowanieMiesFrm.h"
 #include "reports/windows/PodgladRaportu.h"
@@ -69,7 +71,19 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     };
     wyjscia.podsumowanieKonta = [this](int firmaId) { PodsumowanieKontaFrm->Execute(firmaId); };
     wyjscia.wydruk = [this](const QString &akcja) { Wydruk(akcja); };
+    wyjscia.poprawRozliczenie = [this](int transId, int rozliczId, core::TOperacja operacja) {
+        Rozliczenia.Otworz_qRozlicz(transId);
+        if (operacja == core::toKredyt)
+            RozlKredytFrm->Popraw(rozliczId);
+        else
+            RozliczFrm->Popraw(rozliczId);
+    };
     DokumTbl->setWyjscia(wyjscia);
+    KontrolaKursowFrm = new reports::TKontrolaKursowFrm(dm, mainWindow);
+    QObject::connect(KontrolaKursowFrm, &reports::TKontrolaKursowFrm::poprawa, DokumTbl,
+                     [this](int transId, int rozliczId, const QString &kodOper) {
+                         core::UserAction::run([&] { DokumTbl->PoprawPozycje(transId, rozliczId, kodOper); });
+                     });
     KsiegowanieFrm = new posting::TKsiegowanieFrm(dm, mainWindow);
     KsiegowanieFrm->ZamknijListy = [this] { ZamknijListy(); };
     OdksiegujFrm = new posting::TOdksiegujFrm(dm, mainWindow);
@@ -123,6 +137,8 @@ void TOkna::Wydruk(const QString &akcja)
     } else if (akcja == QLatin1String("actDruk_KontoRap")) {
         KontoRap.Otworz(core::Global.aktFirmaId());
         reports::PodgladRaportu::pokaz(reports::RaportKonta::KontoRap(KontoRap.qKontoRap, firma), okno);
+    } else if (akcja == QLatin1String("actKontrolaKursow")) {
+        KontrolaKursowFrm->Execute(core::Global.aktFirmaId(), firma, core::Global.aktRok(), core::Global.aktMies());
     }
 }
 

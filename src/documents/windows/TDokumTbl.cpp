@@ -94,6 +94,12 @@ TDokumTbl::TDokumTbl(db::DbSession &sesja, ListyDokumentow &listy, TWyborWalutyF
         const QString n = QString::fromLatin1(nazwa);
         connect(akcja, &QAction::triggered, this, [this, n] { UserAction::run([&] { wydruk(n); }); });
     }
+    // The rate check of the chosen month: every month may be checked.
+    menu->addSeparator();
+    actKontrolaKursow = menu->addAction(QStringLiteral("Kontrola kursów"));
+    actKontrolaKursow->setObjectName(QStringLiteral("actKontrolaKursow"));
+    connect(actKontrolaKursow, &QAction::triggered, this,
+            [this] { UserAction::run([this] { wydruk(QStringLiteral("actKontrolaKursow")); }); });
     WydrukiBtn->setMenu(menu);
 
     Zakladki = new QTabWidget(this);
@@ -473,6 +479,28 @@ void TDokumTbl::EditBtnClick()
     else
         m_transBankFrm.Popraw(id);
     UstawPrzyciski();
+}
+
+void TDokumTbl::PoprawPozycje(int transId, int rozliczId, const QString &kodOper)
+{
+    const TOperacja o = KodNaOper(kodOper);
+    const auto poKoncu = qScopeGuard([this] { UstawPrzyciski(); });
+    // The dialogs correct the list's row: the list of the row's kind, on it.
+    Zakladki->setCurrentIndex(0);
+    if (WyznAktOperacja() != o)
+        TransBtn[o]->setChecked(true);
+    m_listy.Reopen_qTrans(Global.aktFirmaId(), o, transId);
+    if (rozliczId > 0) {
+        if (m_wyjscia.poprawRozliczenie)
+            m_wyjscia.poprawRozliczenie(transId, rozliczId, o);
+        m_listy.Reopen_qTrans(Global.aktFirmaId(), o, transId);
+    } else if (ZapisDokumentu::Faktura(o)) {
+        m_dokumFrm.Popraw(transId);
+    } else if (o == toKredyt) {
+        m_kredytFrm.Popraw(transId);
+    } else {
+        m_transBankFrm.Popraw(transId);
+    }
 }
 
 void TDokumTbl::DeleteBtnClick()

@@ -48,7 +48,7 @@ void PodgladRaportu::zapiszPdf(const QString &sciezka)
 
 void PodgladRaportu::ZapiszPdfClick()
 {
-    const QString nazwa = FormatyRaportu::nazwaPliku(m_dokument.tytul);
+    const QString nazwa = FormatyRaportu::nazwaPliku(m_dokument.plik.isEmpty() ? m_dokument.tytul : m_dokument.plik);
     const QString sciezka = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz PDF"),
                                                          QDir::home().filePath(nazwa + QStringLiteral(".pdf")),
                                                          QStringLiteral("Dokument PDF (*.pdf)"));
