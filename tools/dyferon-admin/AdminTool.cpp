@@ -408,7 +408,7 @@ int AdminTool::post(const QStringList &arguments)
                 m_out << linia << "\n";
                 m_out.flush();
             });
-            switch (ksiegowanie.Ksieguj(id)) {
+            switch (ksiegowanie.Ksieguj(id).stan) {
             case posting::Ksiegowanie::Wynik::Zakonczone:
                 ++zaksiegowane;
                 break;
