@@ -98,7 +98,7 @@ void TestCompanies::companyDialogThroughList()
     m_program->MainFrm().FirmaBtn->click();
     QCOMPARE(items.size(), 28);
     QCOMPARE(items.first(), QStringLiteral("EUR - euro"));
-    QCOMPARE(items.at(twCHE), QStringLiteral("CHF - frank szczajcarski"));
+    QCOMPARE(items.at(twCHE), QStringLiteral("CHF - frank szwajcarski"));
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT R.KOD_WAL FROM RACH_WAL R JOIN FIRMY F ON F.FIRMA_ID = R.FIRMA_ID "
                                            "WHERE F.NAZWA = 'Łąka'")),
              QStringLiteral("CZK"));
@@ -230,7 +230,7 @@ void TestCompanies::deletingAsksTwice()
     if (first) {
         QCOMPARE(messages.messages().value(1).kind, MessageKind::ZgodaOst);
         QCOMPARE(messages.texts().value(1),
-                 QStringLiteral("Usunięcie firmy spowoduje usunięcie wszystkich danych tej firmy. Kontynuować ?"));
+                 QStringLiteral("Usunięcie firmy spowoduje usunięcie wszystkich danych tej firmy. Kontynuować?"));
     }
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM FIRMY")), QString::number(left));
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM TRANS")), left == 3 ? QStringLiteral("1") : QStringLiteral("0"));

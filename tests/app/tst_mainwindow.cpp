@@ -43,6 +43,7 @@ private slots:
     void undoMenuFollowsCompany_data();
     void undoMenuFollowsCompany();
     void rateTableDate();
+    void captions();
     void storedCompanyRestored_data();
     void storedCompanyRestored();
     void geometryAndCompanyPersist();
@@ -138,6 +139,16 @@ void TestMainWindow::undoMenuFollowsCompany()
     QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
     QCOMPARE(m_program->MainFrm().mnuOdksieguj->isEnabled(), enabled);
     QCOMPARE(m_program->MainFrm().mnuOdksieguj->text(), QStringLiteral("&Odksięgowanie"));
+}
+
+void TestMainWindow::captions()
+{
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    TMainFrm &main = m_program->MainFrm();
+    QCOMPARE((QStringList{main.DokumBtn->text(), main.KsiegujBtn->text(), main.FirmaBtn->text(), main.PobierzBtn->text()}),
+             (QStringList{"Dokumenty - edycja i wydruki", "Księguj rozliczone dokumenty", "Firmy - kartoteka, parametry",
+                          "Pobierz aktualne kursy walut"}));
+    QCOMPARE(main.mnuKsieguj->text(), QStringLiteral("&Księgowanie"));
 }
 
 void TestMainWindow::rateTableDate()
