@@ -245,7 +245,9 @@ DokumentRaportu RaportyRoznic::SP_GeneralReport(const db::Dataset &d, const QStr
     if (d.isEmpty())
         return u.zakoncz(chwila);
     u.dodaj(Pasmo::tytul(firma, tytul(TytulSP, d, "DATA_WYP")));
-    static const qreal x[8] = {0, 16, 66, 86, 118, 135, 163, 190};
+    // The differences' column and the summary's bold labels hold "Różnica PLN (+)"
+    // on one line as a printer measures it.
+    static const qreal x[8] = {0, 16, 60, 80, 112, 129, 159, 190};
     u.dodaj(naglowekSP(x));
     for (int w = 0; w < d.recordCount(); ++w) {
         Pasmo b(17);
@@ -253,7 +255,7 @@ DokumentRaportu RaportyRoznic::SP_GeneralReport(const db::Dataset &d, const QStr
         wierszSP(b, d, w, 7, x);
         u.dodaj(b);
     }
-    u.dodaj(podsumowanieSP(suma(d, "ROZN_PLUS"), suma(d, "ROZN_MINUS"), 86, 135, 163, 190, true));
+    u.dodaj(podsumowanieSP(suma(d, "ROZN_PLUS"), suma(d, "ROZN_MINUS"), x[3], x[5], x[6], x[7], true));
     return u.zakoncz(chwila);
 }
 
