@@ -330,12 +330,6 @@ QString KontrolaKursow::Tytul(int rok, int mies)
     return QStringLiteral("Kontrola kursów NBP w m-cu: ") + FormatyRaportu::miesiac(Date::fromYmd(rok, mies, 1));
 }
 
-QString KontrolaKursow::NazwaPliku(const QString &firma, int rok, int mies)
-{
-    return FormatyRaportu::nazwaPliku(firma + QStringLiteral("_kontrola-kursow_") +
-                                      QStringLiteral("%1-%2").arg(rok, 4, 10, QLatin1Char('0')).arg(mies, 2, 10, QLatin1Char('0')));
-}
-
 QString KontrolaKursow::Linia(const QString &firma, const Uchybienie &u)
 {
     const Pozycja &p = u.pozycja;

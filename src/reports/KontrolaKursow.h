@@ -93,8 +93,6 @@ public:
     static QString Dokument(const Pozycja &p);
     // "Kontrola kursów NBP w m-cu: MM/RRRR".
     static QString Tytul(int rok, int mies);
-    // "<company>_kontrola-kursow_<YYYY-MM>" (for the PDF).
-    static QString NazwaPliku(const QString &firma, int rok, int mies);
     // One line of a finding for a terminal: company, kind, number,
     // contractor, date, stored rate and day, the NBP rate and day, what is wrong.
     static QString Linia(const QString &firma, const Uchybienie &u);

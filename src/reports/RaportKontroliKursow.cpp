@@ -109,7 +109,10 @@ DokumentRaportu RaportKontroliKursow::Raport(const KontrolaKursow::Wynik &w, con
     }
     u.dodaj(podsumowanie(w));
     DokumentRaportu d = u.zakoncz(chwila);
-    d.plik = KontrolaKursow::NazwaPliku(firma, w.rok, w.mies);
+    d.firma = firma;
+    d.rodzaj = QStringLiteral("kontrola-kursow");
+    d.rok = w.rok;
+    d.miesiac = w.mies;
     return d;
 }
 

@@ -2,6 +2,7 @@
 #include "core/Kwoty.h"
 #include "db/DbSession.h"
 #include "rates/KalendarzNbp.h"
+#include "reports/FormatyRaportu.h"
 #include "reports/KontrolaKursow.h"
 #include "reports/RaportKontroliKursow.h"
 #include "support/FirmaTestowa.h"
@@ -293,7 +294,7 @@ void TestKontrolaKursow::printout()
     QCOMPARE(w.uchybienia.size(), size_t(60));
     const QDateTime chwila(QDate(2024, 5, 2), QTime(8, 0));
     const DokumentRaportu d = RaportKontroliKursow::Raport(w, QStringLiteral("Dąb i Syn"), chwila);
-    QCOMPARE(d.plik, QStringLiteral("Dąb i Syn_kontrola-kursow_2024-04"));
+    QCOMPARE(FormatyRaportu::plikPdf(d), QStringLiteral("Dąb i Syn_kontrola-kursow_2024-04.pdf"));
     QVERIFY(d.strony.size() >= 2);
     auto teksty = [&d](size_t strona) {
         QStringList t;

@@ -129,7 +129,7 @@ void TestKontrolaKursowFrm::correctAndCheckAgain()
                 poZaksiegowanej = lista(f);
                 onModal<PodgladRaportu>([&](PodgladRaportu *p) {
                     podglad = p->windowTitle();
-                    plik = p->dokument().plik;
+                    plik = p->proponowanyPlik();
                     p->reject();
                 });
                 f->DrukujBtn->click();
@@ -143,7 +143,7 @@ void TestKontrolaKursowFrm::correctAndCheckAgain()
     QCOMPARE(poZaksiegowanej, poRozliczeniu);
     QCOMPARE(status, QStringLiteral("Pozycja jest zaksięgowana – można ją poprawić dopiero po odksięgowaniu."));
     QCOMPARE(podglad, QStringLiteral("Kontrola kursów - Dąb"));
-    QCOMPARE(plik, QStringLiteral("Dąb_kontrola-kursow_2024-04"));
+    QCOMPARE(plik, QStringLiteral("Dąb_kontrola-kursow_2024-04.pdf"));
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT KURS FROM TRANS WHERE TRANS_ID = 500")), QStringLiteral("4.3012"));
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT DATA_KURS || ' ' || KURS FROM ROZLICZ WHERE ROZLICZ_ID = 502")),
              QStringLiteral("2024-04-11 4.3013"));

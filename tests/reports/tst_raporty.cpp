@@ -1,6 +1,7 @@
 #include "core/AppError.h"
 #include "core/SqlLiterals.h"
 #include "documents/ListyDokumentow.h"
+#include "reports/FormatyRaportu.h"
 #include "reports/ListaDoDruku.h"
 #include "reports/ListaKontaRap.h"
 #include "reports/Pasmo.h"
@@ -107,6 +108,8 @@ private slots:
     void plnPrintout();
     void plnChoiceOrderAndMarks();
     void textsFitTheirCells();
+    void pdfFileNames_data();
+    void pdfFileNames();
     void pdfCarriesAuthorAndSubject();
     void commandWritesTheMonthsPdfs();
 
@@ -324,6 +327,28 @@ void TestRaporty::textsFitTheirCells()
         const QStringList t = zaDuze(d);
         QVERIFY2(t.isEmpty(), qPrintable(d.tytul + QStringLiteral(": ") + t.join(QStringLiteral(" | "))));
     }
+}
+
+void TestRaporty::pdfFileNames_data()
+{
+    QTest::addColumn<QString>("firma");
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<int>("rok");
+    QTest::addColumn<int>("miesiac");
+    QTest::addColumn<QString>("plik");
+    QTest::newRow("name ending in a dot") << "Firma Sp. z o.o." << "rr" << 2024 << 3 << "Firma Sp. z o.o._rr_2024-03.pdf";
+    QTest::newRow("characters no file name holds") << " A/B: \"C\" " << "sp-det" << 2024 << 11 << "A-B- -C-_sp-det_2024-11.pdf";
+    QTest::newRow("no month") << "Firma S.A." << "przeliczenie" << 0 << 0 << "Firma S.A._przeliczenie.pdf";
+    QTest::newRow("only a name ending in a dot") << "Firma S.A." << "" << 0 << 0 << "Firma S.A.pdf";
+}
+
+void TestRaporty::pdfFileNames()
+{
+    QFETCH(QString, firma);
+    QFETCH(QString, rodzaj);
+    QFETCH(int, rok);
+    QFETCH(int, miesiac);
+    QTEST(FormatyRaportu::plikPdf(firma, rodzaj, rok, miesiac), "plik");
 }
 
 void TestRaporty::pdfCarriesAuthorAndSubject()

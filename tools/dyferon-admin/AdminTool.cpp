@@ -569,8 +569,7 @@ int AdminTool::report(const QStringList &arguments)
                                                       : rodzaj == QLatin1String("sp")     ? RaportyRoznic::SP_GeneralReport(*lista, nazwa)
                                                       : rodzaj == QLatin1String("sp-det") ? RaportyRoznic::SP_Report(*lista, nazwa)
                                                                                           : reports::RaportKonta::KontoRap(*lista, nazwa);
-            const QString sciezka = katalog.filePath(reports::FormatyRaportu::nazwaPliku(
-                nazwa + QLatin1Char('_') + rodzaj + QLatin1Char('_') + miesiac + QStringLiteral(".pdf")));
+            const QString sciezka = katalog.filePath(reports::FormatyRaportu::plikPdf(nazwa, rodzaj, rok, mies));
             reports::ZapisPdf::zapisz(dokument, sciezka);
             m_out << "Zapisano " << sciezka << " (stron: " << dokument.strony.size() << ")\n";
             m_out.flush();
@@ -619,7 +618,7 @@ int AdminTool::checkRates(const QStringList &arguments)
             razem += wynik.uchybienia.size();
             if (parser.isSet(out)) {
                 const reports::DokumentRaportu dokument = reports::RaportKontroliKursow::Raport(wynik, nazwa);
-                const QString sciezka = katalog.filePath(dokument.plik + QStringLiteral(".pdf"));
+                const QString sciezka = katalog.filePath(reports::FormatyRaportu::plikPdf(dokument));
                 reports::ZapisPdf::zapisz(dokument, sciezka);
                 m_out << "Zapisano " << sciezka << " (stron: " << dokument.strony.size() << ")\n";
             }

@@ -136,7 +136,11 @@ void TOkna::Wydruk(const QString &akcja)
         reports::PodgladRaportu::pokaz(RaportyRoznic::SP_Report(Dokumenty.qSP, firma), okno);
     } else if (akcja == QLatin1String("actDruk_KontoRap")) {
         KontoRap.Otworz(core::Global.aktFirmaId());
-        reports::PodgladRaportu::pokaz(reports::RaportKonta::KontoRap(KontoRap.qKontoRap, firma), okno);
+        // The account as it stands, its file named after the workspace's month.
+        reports::DokumentRaportu raport = reports::RaportKonta::KontoRap(KontoRap.qKontoRap, firma);
+        raport.rok = core::Global.aktRok();
+        raport.miesiac = core::Global.aktMies();
+        reports::PodgladRaportu::pokaz(raport, okno);
     } else if (akcja == QLatin1String("actKontrolaKursow")) {
         KontrolaKursowFrm->Execute(core::Global.aktFirmaId(), firma, core::Global.aktRok(), core::Global.aktMies());
     }
