@@ -15,6 +15,8 @@ packages=(
   firebird3.0-server-core firebird3.0-utils
   # the fonts the printed reports measure with, certificates for HTTPS
   fonts-liberation2 fonts-dejavu-core ca-certificates
+  # Qt's own dialogs and buttons (file choice, printing, preview) in Polish
+  qt6-translations-l10n
 )
 if [ "$profile" = test ]; then
   packages+=(
