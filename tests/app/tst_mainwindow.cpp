@@ -12,6 +12,7 @@
 #include "core/UserSettings.h"
 #include "db/gui/DatasetGrid.h"
 #include "db/Tdm.h"
+#include "documents/windows/TDokumTbl.h"
 #include "support/GuiTestCase.h"
 #include "support/ProgramFixture.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -47,6 +49,7 @@ private slots:
     void storedCompanyRestored_data();
     void storedCompanyRestored();
     void geometryAndCompanyPersist();
+    void workspaceMonthKeptPerUser();
     void choosingCompany();
     void closingChoiceChangesNothing();
     void noCompanyDisablesButtons();
@@ -202,6 +205,42 @@ void TestMainWindow::geometryAndCompanyPersist()
     QCOMPARE(Global.aktFirmaId(), 11);
     QCOMPARE(m_program->MainFrm().pos(), QPoint(40, 30));
     QCOMPARE(m_program->MainFrm().size(), QSize(900, 560));
+}
+
+void TestMainWindow::workspaceMonthKeptPerUser()
+{
+    m_fixture->addCompany(11, QStringLiteral("Dąb"));
+    const QDate dzis = QDate::currentDate();
+    const int innyMiesiac = dzis.month() % 12 + 1;
+    // Opens the workspace, reads its month and, when asked, picks another one.
+    const auto obszar = [this](const QString &kto, const QString &haslo, int rok, int mies) {
+        Global.UstawAktRokMies(); // a new process starts at today
+        std::pair<int, int> byl{0, 0};
+        if (!startAs(kto, haslo))
+            return byl;
+        onModal<documents::TDokumTbl>([&](documents::TDokumTbl *w) {
+            for (int i = 0; i < 12; ++i)
+                if (w->MiesiacBtn[i]->isChecked())
+                    byl = {w->EdRok->value(), i + 1};
+            if (rok > 0) {
+                w->EdRok->setValue(rok);
+                w->MiesiacBtn[mies - 1]->click();
+            }
+            w->CloseBtn->click();
+        });
+        m_program->MainFrm().DokumBtn->click();
+        m_program->MainFrm().close();
+        m_program.reset();
+        return byl;
+    };
+    const QString admin = QStringLiteral("KIEROWNIKPLUS");
+    QCOMPARE(obszar("Jan", "haslo12", 2019, innyMiesiac), std::pair(dzis.year(), dzis.month()));
+    QCOMPARE(obszar("Jan", "haslo12", 0, 0), std::pair(2019, innyMiesiac));
+    // Another user of the same computer account has a month of his own.
+    QCOMPARE(obszar(admin, ProgramFixture::AdminPassword, 2020, 1), std::pair(dzis.year(), dzis.month()));
+    QCOMPARE(obszar("Jan", "haslo12", 0, 0), std::pair(2019, innyMiesiac));
+    QCOMPARE(obszar(admin, ProgramFixture::AdminPassword, 0, 0), std::pair(2020, 1));
+    QVERIFY(unexpectedDialogs().isEmpty());
 }
 
 void TestMainWindow::choosingCompany()

@@ -350,6 +350,12 @@ TOperacja TDokumTbl::WyznAktOperacja() const
 
 void TDokumTbl::Execute()
 {
+    if (!m_otwierany) {
+        // The first opening starts where this user last left the month.
+        const auto m = LoadWorkspaceMonth(App_Operator);
+        if (m && m->first >= EdRok->minimum() && m->first <= EdRok->maximum())
+            Global.UstawRokMies(m->first, m->second);
+    }
     m_otwierany = true;
     UstawFirme();
     UstawRokMies();
@@ -398,6 +404,8 @@ void TDokumTbl::UstawNowyZakres()
     const int rok = EdRok->value();
     const int mies = ObszarRoboczy::WyznMiesRozlicz(wcisniete);
     Global.UstawRokMies(rok, mies);
+    if (m_otwierany)
+        SaveWorkspaceMonth(App_Operator, rok, mies);
     m_listy.OtworzRR(Global.aktFirmaId(), rok, mies);
     m_listy.OtworzSP(Global.aktFirmaId(), rok, mies);
     MiesiacGrupa->setTitle(ObszarRoboczy::Zakres(rok, mies).tytul);
