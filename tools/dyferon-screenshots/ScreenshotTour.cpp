@@ -44,6 +44,7 @@
 #include "db/BazaUzytkownika.h"
 #include "db/Tdm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QTabWidget>
@@ -243,6 +244,16 @@ int ScreenshotTour::run()
         }
         captureModal(QStringLiteral("report-preview"),
                      [&] { reports::PodgladRaportu::pokaz(RaportyRoznic::RR_GeneralReport(okna.Dokumenty.qRR, firma), &main); });
+        // "Zapisz PDF": Qt's own file choice (in Polish) proposing the report's file name.
+        captureModal(QStringLiteral("report-save-pdf"), [&] {
+            QTimer::singleShot(100, [] {
+                if (auto *p = qobject_cast<reports::PodgladRaportu *>(QApplication::activeModalWidget())) {
+                    p->ZapiszPdf->trigger();
+                    p->close();
+                }
+            });
+            reports::PodgladRaportu::pokaz(RaportyRoznic::SP_GeneralReport(okna.Dokumenty.qSP, firma), &main);
+        });
         captureModal(QStringLiteral("pln-choice"), [&] { okna.WartPLNDrukFrm->Execute(); });
         // The month's rate check, on the demo's slips.
         captureModal(QStringLiteral("rate-check"), [&] {
