@@ -23,7 +23,7 @@ deb="$work/out/dyferon_${version}_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6widgets6 libqt6printsupport6 libqt6network6 libfbclient2 libqpdf libc6 \
-         firebird3.0-server-core qt6-qpa-plugins fonts-liberation2; do
+         firebird3.0-server-core qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
   grep -q "\b$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
 dpkg-deb -f "$deb" Maintainer | grep -q '<.*@.*>' || fail "Maintainer"
