@@ -293,7 +293,10 @@ void TestDokumTbl::saleAddedCorrectedDeleted()
         w->DeleteBtn->click();
         buttonsAfter = w->EditBtn->isEnabled() || w->DeleteBtn->isEnabled() || w->RozliczBtn->isEnabled();
     });
-    QCOMPARE(messages.lines(), QStringList{QStringLiteral("Potwierdzenie: Usunąć zaznaczoną pozycję z wykazu?")});
+    // The question names the settlements that go with it and defaults to No.
+    QCOMPARE(messages.lines(), QStringList{QStringLiteral("Potwierdzenie: Usunąć zaznaczoną pozycję z wykazu?\rRazem z "
+                                                          "dokumentem zostaną usunięte 3 rozliczenia.")});
+    QCOMPARE(messages.messages().first().kind, MessageKind::ZgodaDefNO);
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT (SELECT COUNT(*) FROM TRANS) || '|' || (SELECT COUNT(*) FROM ROZLICZ) "
                                            "FROM RDB$DATABASE")),
              QStringLiteral("0|0"));
