@@ -91,7 +91,8 @@ public:
           m_ids(sesja), m_sumy(sesja, m_t), m_polecenie(m_t, QString(), db::Statement::Parameters::None),
           m_dopiszKredyt(m_t, ListyDokumentow::sqlInsertTrans()),
           m_dopiszSplate(m_t, settlements::ListaRozliczen::sqlInsert()),
-          m_aktualKwoteRozl(m_t, settlements::SumyRozliczen::sqlAktualKwoteRozl())
+          m_aktualKwoteRozl(m_t, settlements::SumyRozliczen::sqlAktualKwoteRozl()),
+          m_powtorzenia(m_t, PowtorzonyDokument::sqlZnajdz())
     {
         for (int o = 0; o < LiczbaOperacji; ++o)
             m_liczby.append({NazwaOper[o], 0});
@@ -121,7 +122,7 @@ private:
     // nothing the second time.
     void powtorzenie(const PolaDokumentu &p)
     {
-        if (const std::optional<PowtorzonyDokument> d = PowtorzonyDokument::Znajdz(m_t, p))
+        if (const std::optional<PowtorzonyDokument> d = PowtorzonyDokument::Znajdz(m_powtorzenia, p))
             blad(d->Tekst());
     }
     // The document's settled totals, as every save of a settlement stores them.
@@ -151,6 +152,7 @@ private:
     db::Statement m_dopiszKredyt;
     db::Statement m_dopiszSplate;
     db::Statement m_aktualKwoteRozl;
+    db::Statement m_powtorzenia;
     QSet<QString> m_waluty;
     QMultiHash<QString, Rozliczany> m_dokumenty; // by trimmed number
 };

@@ -9,16 +9,26 @@ using namespace core;
 
 namespace documents {
 
+QString PowtorzonyDokument::sqlZnajdz()
+{
+    return QStringLiteral("select first 1 TRANS_ID, DATA_TRANS, NR_DOKUM, KONTRAHENT from TRANS\n"
+                          "where FIRMA_ID = :Firma_Id and KOD_OPER = :Kod_Oper and TRANS_ID <> :Trans_Id\n"
+                          "  and upper(trim(NR_DOKUM)) = :Nr_Dokum\n"
+                          "  and upper(trim(coalesce(KONTRAHENT, ''))) = :Kontrahent\n"
+                          "order by DATA_TRANS, TRANS_ID");
+}
+
 std::optional<PowtorzonyDokument> PowtorzonyDokument::Znajdz(db::Transaction &t, const PolaDokumentu &p)
+{
+    db::Statement q(t, sqlZnajdz());
+    return Znajdz(q, p);
+}
+
+std::optional<PowtorzonyDokument> PowtorzonyDokument::Znajdz(db::Statement &q, const PolaDokumentu &p)
 {
     const QString nr = p.nrDokum.trimmed();
     if (nr.isEmpty() || (p.operacja != toSprzedaz && p.operacja != toZakupy && p.operacja != toKredyt))
         return std::nullopt;
-    db::Statement q(t, QStringLiteral("select first 1 TRANS_ID, DATA_TRANS, NR_DOKUM, KONTRAHENT from TRANS\n"
-                                      "where FIRMA_ID = :Firma_Id and KOD_OPER = :Kod_Oper and TRANS_ID <> :Trans_Id\n"
-                                      "  and upper(trim(NR_DOKUM)) = :Nr_Dokum\n"
-                                      "  and upper(trim(coalesce(KONTRAHENT, ''))) = :Kontrahent\n"
-                                      "order by DATA_TRANS, TRANS_ID"));
     q.setParameter(QStringLiteral("Firma_Id"), p.firmaId);
     q.setParameter(QStringLiteral("Kod_Oper"), KodOper[p.operacja]);
     q.setParameter(QStringLiteral("Trans_Id"), p.nowy ? 0 : p.transId);

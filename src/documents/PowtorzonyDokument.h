@@ -6,6 +6,7 @@
 #include <optional>
 
 namespace db {
+class Statement;
 class Transaction;
 }
 
@@ -27,6 +28,10 @@ struct PowtorzonyDokument
     // Read in the transaction of the save, so a file sees its earlier lines;
     // a correction does not repeat itself.
     static std::optional<PowtorzonyDokument> Znajdz(db::Transaction &t, const PolaDokumentu &p);
+    // The same through a statement of sqlZnajdz() prepared once for many
+    // documents (a file of them).
+    static std::optional<PowtorzonyDokument> Znajdz(db::Statement &q, const PolaDokumentu &p);
+    static QString sqlZnajdz();
 
     // "Dokument FV 1 od Kowalski jest już w bazie z dnia 04-03-2024."
     QString Tekst() const;
