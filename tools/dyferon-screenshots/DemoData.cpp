@@ -236,6 +236,17 @@ void DemoData::rozliczenia(const QDate &dzis)
     p.wplata = false;
     settlements::ZapisRozliczenia::Zapisz(dm, p);
 
+    // The second sale paid in full: its list takes no new settlement.
+    settlements::PolaRozliczenia c;
+    c.dokument.Wczytaj(dm.readScalar({QStringLiteral("SELECT TRANS_ID FROM TRANS WHERE NR_DOKUM = 'FV 121/2026'")}).asInt(),
+                       okna.Sumy);
+    c.nrDokum = QStringLiteral("WB 246");
+    c.dataZaplaty = Date::fromQDate(poczatek.addDays(11));
+    c.dataKursu = Date::fromQDate(poczatek.addDays(10));
+    c.netto = c.dokument.NettoWAL();
+    c.kurs = Currency::fromRaw(42930);
+    settlements::ZapisRozliczenia::Zapisz(dm, c);
+
     settlements::PolaRozliczenia s;
     s.dokument = dokument("K");
     s.nrDokum = QStringLiteral("SP/2026/11");

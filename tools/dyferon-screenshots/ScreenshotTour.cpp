@@ -3,6 +3,7 @@
 #include "DemoData.h"
 #include "ZgodaNaWszystko.h"
 #include "db/gui/DatasetGrid.h"
+#include "documents/ObszarRoboczy.h"
 #include "documents/windows/TDokumFrm.h"
 #include "documents/windows/TDokumTbl.h"
 #include "documents/windows/TKredytFrm.h"
@@ -39,6 +40,7 @@
 #include "app/windows/TOperatorzyFrm.h"
 #include "app/windows/TZmianaHaslaFrm.h"
 #include "core/AppError.h"
+#include "core/gui/QtMessageBoxes.h"
 #include "core/TGlobal.h"
 #include "core/Waluta.h"
 #include "db/BazaUzytkownika.h"
@@ -51,6 +53,7 @@
 #include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -200,6 +203,25 @@ int ScreenshotTour::run()
     const int sprzedaz = okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt();
     captureModal(QStringLiteral("settlements"), [&] { okna.RozliczTbl->Execute(sprzedaz); });
     captureModal(QStringLiteral("settlement"), [&] { okna.RozliczFrm->Dopisz(sprzedaz); });
+    const int rozliczona =
+        m_program.dm().readScalar({QStringLiteral("SELECT TRANS_ID FROM TRANS WHERE NR_DOKUM = 'FV 121/2026'")}).asInt();
+    captureModal(QStringLiteral("settlements-settled"), [&] { okna.RozliczTbl->Execute(rozliczona); });
+    // The question before deleting a sale with its settlements, answered No.
+    QTimer::singleShot(300, [this] {
+        auto *pytanie = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!pytanie) {
+            m_failed.append(QStringLiteral("documents-delete-question"));
+            return;
+        }
+        save(pytanie, QStringLiteral("documents-delete-question"));
+        for (QAbstractButton *b : pytanie->buttons())
+            if (pytanie->buttonRole(b) == QMessageBox::NoRole)
+                b->click();
+    });
+    {
+        QtMessageBoxes pytania;
+        documents::ObszarRoboczy::Usun(m_program.dm(), sprzedaz, pytania);
+    }
     captureModal(QStringLiteral("repayments"), [&] { okna.RozlKredytTbl->Execute(kredyt); });
     okna.Rozliczenia.Otworz_qRozlicz(kredyt);
     captureModal(QStringLiteral("repayment"), [&] {

@@ -53,7 +53,7 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     DokumTbl = new documents::TDokumTbl(dm, Dokumenty, *WyborWalutyFrm, *DokumFrm, *TransBankFrm, *KredytFrm, mainWindow);
     RozliczFrm = new settlements::TRozliczFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
     RozliczTbl = new settlements::TRozliczTbl(dm, Sumy, Rozliczenia, Dokumenty, *RozliczFrm, mainWindow);
-    RozlKredytFrm = new settlements::TRozlKredytFrm(dm, Sumy, Rozliczenia, mainWindow);
+    RozlKredytFrm = new settlements::TRozlKredytFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
     RozlKredytTbl = new settlements::TRozlKredytTbl(Sumy, Rozliczenia, *RozlKredytFrm, mainWindow);
     PodsumowanieKontaFrm = new reports::TPodsumowanieKontaFrm(dm, mainWindow);
     PodsumowanieMiesFrm = new reports::TPodsumowanieMiesFrm(dm, mainWindow);

@@ -1,6 +1,6 @@
 #include "documents/windows/TDokumTbl.h"
 
-#include "core/Komunikaty.h"
+#include "core/MessageSink.h"
 #include "core/TGlobal.h"
 #include "core/UserSettings.h"
 #include "core/gui/GridColumns.h"
@@ -516,13 +516,12 @@ void TDokumTbl::DeleteBtnClick()
     const db::Dataset &q = m_listy.qTrans;
     if (!maWiersz(q) || q.currentRow() < 0)
         return;
-    if (!Zgoda(ObszarRoboczy::PytanieUsun()))
-        return;
     const auto poKoncu = qScopeGuard([this] { UstawPrzyciski(); });
     const int firma = q.field(QStringLiteral("FIRMA_ID")).asInt();
     const int id = q.field(QStringLiteral("TRANS_ID")).asInt();
     const int nastepny = ObszarRoboczy::IdPoUsunieciu(q, q.currentRow());
-    ObszarRoboczy::UsunDokument(m_sesja, id);
+    if (!ObszarRoboczy::Usun(m_sesja, id, MessageSink::program()))
+        return;
     m_listy.Reopen_qTrans(firma, WyznAktOperacja(), nastepny);
 }
 
