@@ -65,6 +65,16 @@ Date KursyOkresu::DataPop(Date d)
     return it == m_dni.begin() ? Date() : *(it - 1);
 }
 
+Date KursyOkresu::OstatniDzienKursu(const QString &KodWal, Date przed)
+{
+    for (auto it = std::lower_bound(m_dni.begin(), m_dni.end(), przed); it != m_dni.begin();) {
+        --it;
+        if (m_kursy.contains({it->days(), KodWal}))
+            return *it;
+    }
+    return Date();
+}
+
 bool KursyOkresu::BylaPublikacja(Date d) const
 {
     return std::binary_search(m_dni.begin(), m_dni.end(), d);

@@ -34,6 +34,8 @@ public:
     // The latest day before d with a table of the period; no date when the
     // period holds none (an earlier table is not looked for).
     core::Date DataPop(core::Date d) override;
+    // The latest day before `przed` with a rate of the currency in the period.
+    core::Date OstatniDzienKursu(const QString &KodWal, core::Date przed) override;
     bool BylaPublikacja(core::Date d) const;
 
 private:
