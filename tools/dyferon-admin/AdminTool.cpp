@@ -11,7 +11,7 @@
 #include "db/Konfig.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
-#include "documents/ImportDokumentow.h"
+#include "entry/ImportDokumentow.h"
 #include "documents/ListyDokumentow.h"
 #include "posting/Ksiegowanie.h"
 #include "posting/Odksiegowanie.h"
@@ -478,16 +478,16 @@ int AdminTool::importDocuments(const QStringList &arguments)
         if (firmy.isEmpty())
             return 1;
         rates::KursyNbp kursy(sesja);
-        documents::ImportDokumentow import(sesja, kursy);
+        entry::ImportDokumentow import(sesja, kursy);
         const bool probne = parser.isSet(dryRun);
-        const documents::ImportDokumentow::Wynik wynik = import.Importuj(firmy.first().first, dane, probne);
+        const entry::ImportDokumentow::Wynik wynik = import.Importuj(firmy.first().first, dane, probne);
         for (const QString &o : wynik.ostrzezenia)
             m_err << "Uwaga: " << QString(o).replace(QLatin1Char('\r'), QLatin1Char(' ')) << "\n";
         if (!wynik.bledy.isEmpty()) {
             for (const QString &b : wynik.bledy)
                 m_err << "Błąd: " << QString(b).replace(QLatin1Char('\r'), QLatin1Char(' ')) << "\n";
-            if (wynik.bledy.size() >= documents::ImportDokumentow::MaxBledow)
-                m_err << "(pokazano pierwsze " << documents::ImportDokumentow::MaxBledow << " błędów)\n";
+            if (wynik.bledy.size() >= entry::ImportDokumentow::MaxBledow)
+                m_err << "(pokazano pierwsze " << entry::ImportDokumentow::MaxBledow << " błędów)\n";
             m_err << "Plik " << sciezka << " zawiera błędy; nic nie zostało zapisane.\n";
             m_err.flush();
             sesja.Zamknij();

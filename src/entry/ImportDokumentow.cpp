@@ -1,4 +1,4 @@
-#include "documents/ImportDokumentow.h"
+#include "entry/ImportDokumentow.h"
 
 #include "core/AppError.h"
 #include "core/ConversionError.h"
@@ -27,9 +27,10 @@
 #include <QSet>
 
 using namespace core;
+using namespace documents;
 using settlements::PolaRozliczenia;
 
-namespace documents {
+namespace entry {
 
 namespace {
 
@@ -411,4 +412,4 @@ ImportDokumentow::Wynik ImportDokumentow::Importuj(int firmaId, const QByteArray
     return wynik;
 }
 
-} // namespace documents
+} // namespace entry

@@ -1,10 +1,10 @@
 #include "core/Kwoty.h"
 #include "core/Wpisy.h"
 #include "db/Statement.h"
-#include "documents/ImportDokumentow.h"
+#include "entry/ImportDokumentow.h"
 #include "documents/Kredyt.h"
 #include "documents/ListyDokumentow.h"
-#include "documents/PlikWpisow.h"
+#include "entry/PlikWpisow.h"
 #include "documents/ZapisDokumentu.h"
 #include "rates/PropozycjaKursu.h"
 #include "settlements/ListaRozliczen.h"
@@ -24,6 +24,7 @@
 
 using namespace core;
 using namespace documents;
+using namespace entry;
 
 namespace {
 
@@ -74,7 +75,7 @@ private slots:
     void commandImportsTheReadmeExample();
 
 private:
-    documents::ImportDokumentow::Wynik importuj(const QStringList &linie, bool probne = false);
+    entry::ImportDokumentow::Wynik importuj(const QStringList &linie, bool probne = false);
     QStringList stan() const { return m_s->rows(SqlTrans) + m_s->rows(SqlRozlicz); }
 
     std::unique_ptr<TestSession> m_s;
