@@ -176,6 +176,28 @@ void ListyDokumentow::Reopen_qTrans(int Firma_Id, TOperacja Operacja, int Trans_
     qTrans.locate(QStringLiteral("TRANS_ID"), Trans_Id);
 }
 
+std::optional<PolaDokumentu> ListyDokumentow::Dokument(int Trans_Id)
+{
+    if (!qTrans.isActive() || !qTrans.locate(QStringLiteral("TRANS_ID"), Trans_Id))
+        return std::nullopt;
+    auto pole = [this](const char *kolumna) { return qTrans.field(QLatin1String(kolumna)); };
+    PolaDokumentu p;
+    p.nowy = false;
+    p.transId = Trans_Id;
+    p.firmaId = pole("FIRMA_ID").asInt();
+    p.operacja = KodNaOper(pole("KOD_OPER").asString().trimmed());
+    p.kodWal = pole("KOD_WAL").asString().trimmed();
+    p.kontrahent = pole("KONTRAHENT").asString().trimmed();
+    p.nrDokum = pole("NR_DOKUM").asString().trimmed();
+    p.dataDokumentu = pole("DATA_TRANS").asDate();
+    p.dataKursu = pole("DATA_KURS").asDate();
+    p.netto = pole("NETTO_WAL").asCurrency();
+    p.vat = pole("VAT_WAL").asCurrency();
+    p.kurs = pole("KURS").asCurrency();
+    p.nieLiczRoznic = pole("NIE_LICZ_ROZN").asString() == QLatin1String("T");
+    return p;
+}
+
 bool ListyDokumentow::OtworzKontrah()
 {
     try {

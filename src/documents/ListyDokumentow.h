@@ -3,8 +3,10 @@
 #include "core/Operacja.h"
 #include "db/Dataset.h"
 #include "db/Transaction.h"
+#include "documents/PolaDokumentu.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace db {
 class DbSession;
@@ -27,6 +29,10 @@ public:
     void Otworz_qTrans(int Firma_Id, core::TOperacja Operacja);
     // The same, positioned on the document.
     void Reopen_qTrans(int Firma_Id, core::TOperacja Operacja, int Trans_Id);
+    // The document of the list as its entry dialog shows it for a
+    // correction (the list positioned on it); nothing when the list does not
+    // hold it.
+    std::optional<PolaDokumentu> Dokument(int Trans_Id);
     // Reads the contractors again; false when they cannot be read.
     bool OtworzKontrah();
     // The names of the contractors, without surrounding blanks.

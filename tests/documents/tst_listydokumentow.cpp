@@ -1,3 +1,4 @@
+#include "core/Daty.h"
 #include "core/Kwoty.h"
 #include "db/DbError.h"
 #include "documents/Kredyt.h"
@@ -35,6 +36,8 @@ private slots:
     void monthOfPostedDifferences();
     void deletionTakesSettlementsAllOrNothing();
     void loanThroughListStatements();
+    void documentReadForCorrection_data();
+    void documentReadForCorrection();
 
 private:
     std::unique_ptr<TestSession> m_s;
@@ -231,6 +234,54 @@ void TestListyDokumentow::loanThroughListStatements()
     m_listy->trTrans.commitRetaining();
     QCOMPARE(m_s->one(QStringLiteral("SELECT KOD_WAL || '|' || NETTO_PLN FROM TRANS WHERE TRANS_ID = %1").arg(id)),
              QStringLiteral("CHF|1440.5500"));
+}
+
+void TestListyDokumentow::documentReadForCorrection_data()
+{
+    QTest::addColumn<QString>("kolumny");
+    QTest::addColumn<QString>("wartosci");
+    QTest::addColumn<QString>("pola");
+    // kind|currency|contractor|number|date|rate day|net|VAT|rate|excluded from differences
+    QTest::newRow("sale") << "KOD_OPER, KONTRAHENT, NR_DOKUM, NETTO_WAL, VAT_WAL, DATA_TRANS, DATA_KURS, KURS"
+                          << "'S', 'Żuraw ', 'FV 1/2024', 1000.5, 230.12, '2024-03-01', '2024-02-29', 4.3215"
+                          << "S|EUR|Żuraw|FV 1/2024|01-03-2024|29-02-2024|1 000,50|230,12|4,3215|0";
+    QTest::newRow("withdrawal excluded") << "KOD_OPER, KONTRAHENT, NR_DOKUM, NETTO_WAL, DATA_TRANS, KURS, NIE_LICZ_ROZN"
+                                         << "'-', 'Kasa', 'KW 3', 300, '2024-03-14', 4.33, 'T'"
+                                         << "-|EUR|Kasa|KW 3|14-03-2024||300,00|0,00|4,3300|1";
+    QTest::newRow("withdrawal counted") << "KOD_OPER, KONTRAHENT, NR_DOKUM, NETTO_WAL, DATA_TRANS, KURS, NIE_LICZ_ROZN"
+                                        << "'-', 'Kasa', 'KW 4', 300, '2024-03-14', 4.33, 'N'"
+                                        << "-|EUR|Kasa|KW 4|14-03-2024||300,00|0,00|4,3300|0";
+    QTest::newRow("loan") << "KOD_OPER, KONTRAHENT, NR_DOKUM, NETTO_WAL, DATA_TRANS, KURS"
+                          << "'K', 'Bank Śląski', 'UK 5', 10000, '2024-03-01', 4.31"
+                          << "K|EUR|Bank Śląski|UK 5|01-03-2024||10 000,00|0,00|4,3100|0";
+}
+
+// The row of the list as the entry dialogs show it for a correction.
+void TestListyDokumentow::documentReadForCorrection()
+{
+    QFETCH(QString, kolumny);
+    QFETCH(QString, wartosci);
+    QFETCH(QString, pola);
+    m_s->exec(QStringLiteral("INSERT INTO TRANS (TRANS_ID, FIRMA_ID, KOD_WAL, PRZEL, %1) VALUES (900, %2, 'EUR', 1, %3)")
+                  .arg(kolumny)
+                  .arg(m_s->firmaId())
+                  .arg(wartosci));
+    m_listy->Otworz_qTrans(m_s->firmaId(), KodNaOper(pola.left(1)));
+    const std::optional<PolaDokumentu> p = m_listy->Dokument(900);
+    QVERIFY(p);
+    QVERIFY(!p->nowy);
+    QCOMPARE(p->transId, 900);
+    QCOMPARE(p->firmaId, m_s->firmaId());
+    QCOMPARE(QStringList({KodOper[p->operacja], p->kodWal, p->kontrahent, p->nrDokum, DataNaStr(p->dataDokumentu),
+                          DataNaStr(p->dataKursu), FormatWAL(p->netto), FormatWAL(p->vat), FormatKurs(p->kurs),
+                          QString::number(p->nieLiczRoznic)})
+                 .join(QLatin1Char('|')),
+             pola);
+    QCOMPARE(m_listy->qTrans.field(QStringLiteral("TRANS_ID")).asInt(), 900);
+    // Not in the list (another kind, or gone): nothing.
+    QVERIFY(!m_listy->Dokument(901));
+    m_listy->Otworz_qTrans(m_s->firmaId(), KodNaOper(pola.left(1)) == toSprzedaz ? toZakupy : toSprzedaz);
+    QVERIFY(!m_listy->Dokument(900));
 }
 
 QTEST_GUILESS_MAIN(TestListyDokumentow)

@@ -49,7 +49,7 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     WyborWalutyFrm = new documents::TWyborWalutyFrm(dm, mainWindow);
     DokumFrm = new documents::TDokumFrm(dm, Kursy, Dokumenty, mainWindow);
     TransBankFrm = new documents::TTransBankFrm(dm, Kursy, Dokumenty, mainWindow);
-    KredytFrm = new documents::TKredytFrm(dm, Dokumenty, mainWindow);
+    KredytFrm = new documents::TKredytFrm(dm, Kursy, Dokumenty, mainWindow);
     DokumTbl = new documents::TDokumTbl(dm, Dokumenty, *WyborWalutyFrm, *DokumFrm, *TransBankFrm, *KredytFrm, mainWindow);
     RozliczFrm = new settlements::TRozliczFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
     RozliczTbl = new settlements::TRozliczTbl(dm, Sumy, Rozliczenia, Dokumenty, *RozliczFrm, mainWindow);

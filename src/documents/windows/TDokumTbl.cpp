@@ -464,13 +464,7 @@ void TDokumTbl::InsertBtnClick()
     const QString kod = m_wyborWaluty.KodWAL();
     if (kod.isEmpty())
         return;
-    const TOperacja o = AktOperacja;
-    if (ZapisDokumentu::Faktura(o))
-        m_dokumFrm.Dopisz(Global.aktFirmaId(), o, kod);
-    else if (o == toKredyt)
-        m_kredytFrm.Dopisz(Global.aktFirmaId(), o, kod);
-    else
-        m_transBankFrm.Dopisz(Global.aktFirmaId(), o, kod);
+    WpisDokumentu(AktOperacja).Dopisz(Global.aktFirmaId(), AktOperacja, kod);
 }
 
 void TDokumTbl::EditBtnClick()
@@ -479,13 +473,7 @@ void TDokumTbl::EditBtnClick()
     if (!maWiersz(q) || q.currentRow() < 0)
         return;
     const int id = q.field(QStringLiteral("TRANS_ID")).asInt();
-    const TOperacja o = KodNaOper(q.field(QStringLiteral("KOD_OPER")).asString().trimmed());
-    if (ZapisDokumentu::Faktura(o))
-        m_dokumFrm.Popraw(id);
-    else if (o == toKredyt)
-        m_kredytFrm.Popraw(id);
-    else
-        m_transBankFrm.Popraw(id);
+    WpisDokumentu(KodNaOper(q.field(QStringLiteral("KOD_OPER")).asString().trimmed())).Popraw(id);
     UstawPrzyciski();
 }
 
@@ -502,13 +490,18 @@ void TDokumTbl::PoprawPozycje(int transId, int rozliczId, const QString &kodOper
         if (m_wyjscia.poprawRozliczenie)
             m_wyjscia.poprawRozliczenie(transId, rozliczId, o);
         m_listy.Reopen_qTrans(Global.aktFirmaId(), o, transId);
-    } else if (ZapisDokumentu::Faktura(o)) {
-        m_dokumFrm.Popraw(transId);
-    } else if (o == toKredyt) {
-        m_kredytFrm.Popraw(transId);
     } else {
-        m_transBankFrm.Popraw(transId);
+        WpisDokumentu(o).Popraw(transId);
     }
+}
+
+TWpisDokumentuFrm &TDokumTbl::WpisDokumentu(TOperacja o)
+{
+    if (ZapisDokumentu::Faktura(o))
+        return m_dokumFrm;
+    if (ZapisDokumentu::Kredyt(o))
+        return m_kredytFrm;
+    return m_transBankFrm;
 }
 
 void TDokumTbl::DeleteBtnClick()

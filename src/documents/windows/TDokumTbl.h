@@ -27,6 +27,7 @@ class ListyDokumentow;
 class TDokumFrm;
 class TKredytFrm;
 class TTransBankFrm;
+class TWpisDokumentuFrm;
 class TWyborWalutyFrm;
 
 // The documents workspace: the company's documents of one kind, the
@@ -125,6 +126,8 @@ private:
     void LoadConfig();
     void SaveConfig();
     void wydruk(const QString &akcja);
+    // The entry dialog of the kind.
+    TWpisDokumentuFrm &WpisDokumentu(core::TOperacja o);
 
     db::DbSession &m_sesja;
     ListyDokumentow &m_listy;

@@ -1,67 +1,40 @@
 #pragma once
 
-#include "documents/PolaDokumentu.h"
+#include "documents/windows/TWpisDokumentuFrm.h"
 
-#include <QDialog>
-
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace core {
-class DataEdit;
 class KwotaEdit;
-}
-namespace db {
-class DbSession;
 }
 
 namespace documents {
 
-class ListyDokumentow;
-
 // A foreign-currency loan: the lender, number, date, amount, the typed rate
-// and the PLN value, written through the documents list.
-class TKredytFrm : public QDialog
+// and the PLN value; stored by the documents' rules as they store a loan.
+class TKredytFrm : public TWpisDokumentuFrm
 {
     Q_OBJECT
 
 public:
-    TKredytFrm(db::DbSession &sesja, ListyDokumentow &listy, QWidget *parent = nullptr);
+    TKredytFrm(db::DbSession &sesja, rates::ZrodloKursow &kursy, ListyDokumentow &listy, QWidget *parent = nullptr);
 
-    void Dopisz(int aFirmaId, core::TOperacja aOperacja, const QString &sKodWal);
-    void Popraw(int aTransId);
-
-    PolaDokumentu Pola() const;
-
-    QComboBox *EdKontrahent;
-    QLineEdit *EdNrDokum;
-    core::DataEdit *EdDataDokum;
     core::KwotaEdit *EdKwotaWAL;
     core::KwotaEdit *EdKursWAL;
     core::KwotaEdit *EdKwotaPLN;
-    QPushButton *PostBtn;
-    QPushButton *AnulujBtn;
 
 public slots:
-    void PostBtnClick();
-    void Przelicz();
+    void Przelicz() override;
+
+protected:
+    void WyczyscPola() override;
+    void PokazPola(const PolaDokumentu &p) override;
+    void ZbierzPola(PolaDokumentu &p) const override;
+    void OpiszPola() override;
 
 private:
-    void OpiszPola();
-    void UstawKontrolki();
-
-    db::DbSession &m_sesja;
-    ListyDokumentow &m_listy;
     QLabel *m_kwotaEtykieta;
     QLabel *m_kursEtykieta;
-
-    bool NowaPozycja = true;
-    int FirmaId = 0;
-    QString RodzTrans;
-    QString KodWAL;
-    int TransId = 0;
 };
 
 } // namespace documents
