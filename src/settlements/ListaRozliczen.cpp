@@ -5,6 +5,8 @@
 #include "core/Kwoty.h"
 #include "core/MessageSink.h"
 #include "db/DbSession.h"
+#include "core/TTransakcja.h"
+#include "settlements/Rozliczenie.h"
 #include "settlements/ZapisRozliczenia.h"
 
 using namespace core;
@@ -89,6 +91,17 @@ bool ListaRozliczen::PrzedZmiana(core::MessageSink &komunikaty) const
         return false;
     }
     return true;
+}
+
+bool ListaRozliczen::MoznaDopisac(const TTransakcja &dokument, const TPara &rozliczone)
+{
+    return dokument.Operacja() == toKredyt || Rozliczenie::MoznaDopisac(dokument, rozliczone);
+}
+
+void ListaRozliczen::Zamknij()
+{
+    if (trRozlicz.isActive())
+        trRozlicz.commit();
 }
 
 } // namespace settlements

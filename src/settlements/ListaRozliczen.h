@@ -5,6 +5,8 @@
 
 namespace core {
 class MessageSink;
+class TTransakcja;
+struct TPara;
 }
 namespace db {
 class DbSession;
@@ -35,6 +37,13 @@ public:
     // settlement, or (after the warning "Pozycja jest zaksięgowana…") when it
     // is posted.
     bool PrzedZmiana(core::MessageSink &komunikaty) const;
+    // Whether the document takes a new settlement: an invoice while
+    // something of it remains unsettled; a loan always (its repayments may
+    // exceed it).
+    static bool MoznaDopisac(const core::TTransakcja &dokument, const core::TPara &rozliczone);
+    // Ends the list's transaction, which closes the list (before a posting
+    // run or an un-posting changes its rows).
+    void Zamknij();
 
     db::Transaction trRozlicz;
     db::Dataset qRozlicz;

@@ -43,4 +43,11 @@ NaglowekRozliczenia NaglowekRozliczenia::Listy(const TTransakcja &d, const TPara
     return n;
 }
 
+QString NaglowekRozliczenia::TytulListy(const TTransakcja &dokument)
+{
+    if (dokument.Operacja() == toKredyt)
+        return QStringLiteral("Rozliczanie kredytu walutowego");
+    return QStringLiteral("Rozliczanie - ") + NazwaOper[dokument.Operacja()];
+}
+
 } // namespace settlements

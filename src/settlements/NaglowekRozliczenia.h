@@ -21,6 +21,11 @@ struct NaglowekRozliczenia
     static NaglowekRozliczenia Listy(const core::TTransakcja &dokument, const core::TPara &rozliczone);
     // The dialog's header: the VAT row always filled.
     static NaglowekRozliczenia Dialogu(const core::TTransakcja &dokument, const core::TPara &rozliczone);
+
+    // The caption of the document's settlement list: "Rozliczanie - " and
+    // the kind ("Sprzedaż", "Zakupy"), for a loan "Rozliczanie kredytu
+    // walutowego".
+    static QString TytulListy(const core::TTransakcja &dokument);
 };
 
 } // namespace settlements

@@ -133,6 +133,18 @@ void ZapisRozliczenia::UsunSplate(ListaRozliczen &lista)
     wTransakcjiListy(lista, transId, [&] { q.deleteRecord(q.currentRow()); });
 }
 
+void ZapisRozliczenia::UsunZListy(db::DbSession &sesja, ListaRozliczen &lista)
+{
+    const db::Dataset &q = lista.qRozlicz;
+    if (KodNaOper(q.field(QStringLiteral("KOD_OPER")).asString().trimmed()) == toKredyt) {
+        UsunSplate(lista);
+        return;
+    }
+    const int transId = q.field(QStringLiteral("TRANS_ID")).asInt();
+    Usun(sesja, q.field(QStringLiteral("ROZLICZ_ID")).asInt(), transId);
+    lista.Otworz_qRozlicz(transId);
+}
+
 QString ZapisRozliczenia::Zaksiegowana()
 {
     return QStringLiteral("Pozycja jest zaksięgowana - nie można jej modyfikować.");

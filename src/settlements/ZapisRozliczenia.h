@@ -36,6 +36,10 @@ public:
     static int ZapiszSplate(db::DbSession &sesja, ListaRozliczen &lista, const PolaRozliczenia &p);
     // Deletes the list's current repayment.
     static void UsunSplate(ListaRozliczen &lista);
+    // Deletes the list's current settlement as one of its kind is deleted
+    // (a loan repayment through the list, an invoice's settlement by its
+    // statements) and shows the document's settlements as they are now.
+    static void UsunZListy(db::DbSession &sesja, ListaRozliczen &lista);
 
     // "Pozycja jest zaksięgowana - nie można jej modyfikować."
     static QString Zaksiegowana();

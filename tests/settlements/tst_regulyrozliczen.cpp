@@ -74,6 +74,7 @@ private slots:
     void repaymentRateQuestion();
     void repaymentsThroughTheList();
     void postedRowNeitherCorrectedNorDeleted();
+    void deletedFromTheListAsItsKindIs();
 
 private:
     // A document of the test company: its TTransakcja.
@@ -317,17 +318,22 @@ void TestRegulyRozliczen::rateFollowsPaymentDate()
 
 void TestRegulyRozliczen::newSettlementOnlyWhileSomethingRemains_data()
 {
+    QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("netto");
     QTest::addColumn<QString>("vat");
     QTest::addColumn<Currency>("rozliczoneNetto");
     QTest::addColumn<Currency>("rozliczoneVat");
     QTest::addColumn<bool>("mozna");
-    QTest::newRow("nothing settled") << "1000" << "230" << Currency() << Currency() << true;
-    QTest::newRow("settled in full") << "1000" << "230" << zl(1000) << zl(230) << false;
-    QTest::newRow("VAT still open") << "1000" << "230" << zl(1000) << zl(200) << true;
-    QTest::newRow("a correction (negative) not yet settled") << "-100" << "0" << Currency() << Currency() << true;
-    QTest::newRow("a correction settled in full") << "-100" << "0" << zl(-100) << Currency() << false;
-    QTest::newRow("over-settled: a settlement back may follow") << "1000" << "0" << zl(1100) << Currency() << true;
+    QTest::newRow("nothing settled") << "S" << "1000" << "230" << Currency() << Currency() << true;
+    QTest::newRow("settled in full") << "S" << "1000" << "230" << zl(1000) << zl(230) << false;
+    QTest::newRow("VAT still open") << "S" << "1000" << "230" << zl(1000) << zl(200) << true;
+    QTest::newRow("a correction (negative) not yet settled") << "S" << "-100" << "0" << Currency() << Currency() << true;
+    QTest::newRow("a correction settled in full") << "S" << "-100" << "0" << zl(-100) << Currency() << false;
+    QTest::newRow("over-settled: a settlement back may follow") << "S" << "1000" << "0" << zl(1100) << Currency() << true;
+    QTest::newRow("purchase settled in full") << "Z" << "1000" << "230" << zl(1000) << zl(230) << false;
+    QTest::newRow("loan partly repaid") << "K" << "1000" << "0" << zl(400) << Currency() << true;
+    QTest::newRow("loan repaid in full: repayments may exceed it") << "K" << "1000" << "0" << zl(1000) << Currency()
+                                                                   << true;
 }
 
 void TestRegulyRozliczen::newSettlementOnlyWhileSomethingRemains()
@@ -336,8 +342,11 @@ void TestRegulyRozliczen::newSettlementOnlyWhileSomethingRemains()
     QFETCH(QString, vat);
     QFETCH(Currency, rozliczoneNetto);
     QFETCH(Currency, rozliczoneVat);
-    const TTransakcja dok = dokument(QStringLiteral("S"), qPrintable(netto), qPrintable(vat), "4");
-    QTEST(Rozliczenie::MoznaDopisac(dok, {rozliczoneNetto, rozliczoneVat}), "mozna");
+    QFETCH(QString, kod);
+    const TTransakcja dok = dokument(kod, qPrintable(netto), qPrintable(vat), "4");
+    QTEST(ListaRozliczen::MoznaDopisac(dok, {rozliczoneNetto, rozliczoneVat}), "mozna");
+    if (kod != QLatin1String("K"))
+        QTEST(Rozliczenie::MoznaDopisac(dok, {rozliczoneNetto, rozliczoneVat}), "mozna");
 }
 
 void TestRegulyRozliczen::statementsOfNewSettlement()
@@ -481,6 +490,12 @@ void TestRegulyRozliczen::headers()
     QCOMPARE(dialog.vatDokument, QStringLiteral("0,00 EUR"));
     QCOMPARE(dialog.vatPozostalo, QStringLiteral("-"));
     QCOMPARE(dialog.data, QStringLiteral("01-03-2024"));
+    // The captions of the lists.
+    QCOMPARE(NaglowekRozliczenia::TytulListy(dok), QStringLiteral("Rozliczanie - Sprzedaż"));
+    QCOMPARE(NaglowekRozliczenia::TytulListy(dokument(QStringLiteral("Z"), "10", "0", "4")),
+             QStringLiteral("Rozliczanie - Zakupy"));
+    QCOMPARE(NaglowekRozliczenia::TytulListy(dokument(QStringLiteral("K"), "10", "0", "4")),
+             QStringLiteral("Rozliczanie kredytu walutowego"));
 }
 
 void TestRegulyRozliczen::repayments_data()
@@ -613,6 +628,45 @@ void TestRegulyRozliczen::postedRowNeitherCorrectedNorDeleted()
     QVERIFY(!lista.PrzedZmiana(m));
     QCOMPARE(m.lines(), QStringList{QStringLiteral("Uwaga: Pozycja jest zaksięgowana - nie można jej modyfikować.")});
     lista.trRozlicz.commit();
+}
+
+// The list's current settlement deleted: an invoice's by its statements (its
+// deposit stays), a loan's repayment through the list; the totals follow and
+// the list shows what is left.
+void TestRegulyRozliczen::deletedFromTheListAsItsKindIs()
+{
+    TTransakcja faktura = dokument(QStringLiteral("S"), "1000", "230", "4");
+    PolaRozliczenia p = pola(faktura, zl(400), zl(92), c(41000));
+    p.wplata = true;
+    const int pierwsza = ZapisRozliczenia::Zapisz(m_s->sesja(), p);
+    p.wplata = false;
+    p.netto = zl(100);
+    p.vat = zl(23);
+    ZapisRozliczenia::Zapisz(m_s->sesja(), p);
+    ListaRozliczen lista(m_s->sesja());
+    QVERIFY(lista.Otworz_qRozlicz(faktura.TransId()));
+    QVERIFY(lista.qRozlicz.locate(QStringLiteral("ROZLICZ_ID"), pierwsza));
+    ZapisRozliczenia::UsunZListy(m_s->sesja(), lista);
+    QCOMPARE(m_s->one(QStringLiteral("SELECT NETTO_ROZL || '|' || VAT_ROZL FROM TRANS WHERE TRANS_ID = %1")
+                          .arg(faktura.TransId())),
+             QStringLiteral("100.0000|23.0000"));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM TRANS WHERE KOD_OPER = '+'")), QStringLiteral("1"));
+    QCOMPARE(lista.qRozlicz.recordCount(), 1);
+    QVERIFY(!lista.qRozlicz.locate(QStringLiteral("ROZLICZ_ID"), pierwsza));
+
+    TTransakcja kredyt = dokument(QStringLiteral("K"), "1000", "0", "4");
+    QVERIFY(lista.Otworz_qRozlicz(kredyt.TransId()));
+    const int splata = ZapisRozliczenia::ZapiszSplate(m_s->sesja(), lista, pola(kredyt, zl(500), Currency(), c(42000)));
+    ZapisRozliczenia::ZapiszSplate(m_s->sesja(), lista, pola(kredyt, zl(700), Currency(), c(39000)));
+    QVERIFY(lista.qRozlicz.locate(QStringLiteral("ROZLICZ_ID"), splata));
+    ZapisRozliczenia::UsunZListy(m_s->sesja(), lista);
+    QCOMPARE(m_s->one(QStringLiteral("SELECT NETTO_ROZL FROM TRANS WHERE TRANS_ID = %1").arg(kredyt.TransId())),
+             QStringLiteral("700.0000"));
+    QCOMPARE(lista.qRozlicz.recordCount(), 1);
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM ROZLICZ WHERE TRANS_ID = %1").arg(kredyt.TransId())),
+             QStringLiteral("1"));
+    lista.Zamknij();
+    QVERIFY(!lista.trRozlicz.isActive());
 }
 
 QTEST_GUILESS_MAIN(TestRegulyRozliczen)

@@ -7,7 +7,6 @@
 #include "documents/windows/TDokumTbl.h"
 #include "settlements/windows/TNaglowekRozliczenia.h"
 #include "settlements/windows/TRozlKredytFrm.h"
-#include "settlements/windows/TRozlKredytTbl.h"
 #include "settlements/windows/TRozliczFrm.h"
 #include "settlements/windows/TRozliczTbl.h"
 #include "support/ProgramTestCase.h"
@@ -299,13 +298,13 @@ void TestRozliczTbl::loanRepaidTwiceOneDeleted()
         w->TransBtn[toKredyt]->click();
         w->RozliczBtn->click();
     }, [&] {
-        onModal<TRozlKredytTbl>([&](TRozlKredytTbl *t) {
+        onModal<TRozliczTbl>([&](TRozliczTbl *t) {
             caption = t->windowTitle();
             t->DopiszBtn->click();
             t->DopiszBtn->click();
-            t->RozlKredytGrid->selectRow(0);
-            difference = t->RozlKredytGrid->model()->index(0, 5).data().toString();
-            t->RozlKredytGrid->selectRow(1);
+            t->RozliczGrid->selectRow(0);
+            difference = t->RozliczGrid->model()->index(0, 5).data().toString();
+            t->RozliczGrid->selectRow(1);
             t->UsunBtn->click();
             header = pozostalo(t->Naglowek);
             t->ZamknijBtn->click();

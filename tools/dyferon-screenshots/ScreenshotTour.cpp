@@ -24,7 +24,6 @@
 #include "reports/RysowanieRaportu.h"
 #include "posting/windows/TOdksiegujFrm.h"
 #include "settlements/windows/TRozlKredytFrm.h"
-#include "settlements/windows/TRozlKredytTbl.h"
 #include "settlements/windows/TRozliczFrm.h"
 #include "settlements/windows/TRozliczTbl.h"
 

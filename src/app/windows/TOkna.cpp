@@ -28,7 +28,6 @@
 #include "reports/RaportKonta.h"
 #include "reports/RaportyRoznic.h"
 #include "settlements/windows/TRozlKredytFrm.h"
-#include "settlements/windows/TRozlKredytTbl.h"
 #include "settlements/windows/TRozliczFrm.h"
 #include "settlements/windows/TRozliczTbl.h"
 
@@ -52,9 +51,14 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     KredytFrm = new documents::TKredytFrm(dm, Kursy, Dokumenty, mainWindow);
     DokumTbl = new documents::TDokumTbl(dm, Dokumenty, *WyborWalutyFrm, *DokumFrm, *TransBankFrm, *KredytFrm, mainWindow);
     RozliczFrm = new settlements::TRozliczFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
-    RozliczTbl = new settlements::TRozliczTbl(dm, Sumy, Rozliczenia, Dokumenty, *RozliczFrm, mainWindow);
+    using settlements::TRozliczTbl;
+    RozliczTbl = new TRozliczTbl(TRozliczTbl::Rodzaj::Faktury, dm, Sumy, Rozliczenia,
+                                 {[this](int id) { RozliczFrm->Dopisz(id); }, [this](int id) { RozliczFrm->Popraw(id); }},
+                                 mainWindow);
     RozlKredytFrm = new settlements::TRozlKredytFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
-    RozlKredytTbl = new settlements::TRozlKredytTbl(Sumy, Rozliczenia, *RozlKredytFrm, mainWindow);
+    RozlKredytTbl = new TRozliczTbl(TRozliczTbl::Rodzaj::Kredyty, dm, Sumy, Rozliczenia,
+                                    {[this](int id) { RozlKredytFrm->Dopisz(id); }, [this](int id) { RozlKredytFrm->Popraw(id); }},
+                                    mainWindow);
     PodsumowanieKontaFrm = new reports::TPodsumowanieKontaFrm(dm, mainWindow);
     PodsumowanieMiesFrm = new reports::TPodsumowanieMiesFrm(dm, mainWindow);
     WartPLNDrukFrm = new reports::TWartPLNDrukFrm(Dokumenty.qTrans, mainWindow);
@@ -115,8 +119,7 @@ void TOkna::UstawBiezacaFirme(int firmaId, const QString &nazwa)
 void TOkna::ZamknijListy()
 {
     Dokumenty.Zamknij();
-    if (Rozliczenia.trRozlicz.isActive())
-        Rozliczenia.trRozlicz.commit();
+    Rozliczenia.Zamknij();
 }
 
 void TOkna::Wydruk(const QString &akcja)

@@ -21,7 +21,6 @@ class TWczytajFrm;
 }
 namespace settlements {
 class TRozlKredytFrm;
-class TRozlKredytTbl;
 class TRozliczFrm;
 class TRozliczTbl;
 }
@@ -97,7 +96,7 @@ public:
     settlements::TRozliczFrm *RozliczFrm;
     settlements::TRozliczTbl *RozliczTbl;
     settlements::TRozlKredytFrm *RozlKredytFrm;
-    settlements::TRozlKredytTbl *RozlKredytTbl;
+    settlements::TRozliczTbl *RozlKredytTbl;
     posting::TKsiegowanieFrm *KsiegowanieFrm;
     posting::TOdksiegujFrm *OdksiegujFrm;
     reports::TPodsumowanieKontaFrm *PodsumowanieKontaFrm;

@@ -1,19 +1,16 @@
 #include "settlements/windows/TRozliczTbl.h"
 
 #include "core/Komunikaty.h"
-#include "core/gui/DialogStyle.h"
-#include "core/gui/GridColumns.h"
 #include "core/MessageSink.h"
+#include "core/gui/GridColumns.h"
 #include "core/gui/UserAction.h"
 #include "db/gui/DatasetGrid.h"
-#include "documents/ListyDokumentow.h"
 #include "settlements/ListaRozliczen.h"
 #include "settlements/NaglowekRozliczenia.h"
 #include "settlements/Rozliczenie.h"
 #include "settlements/SumyRozliczen.h"
 #include "settlements/ZapisRozliczenia.h"
 #include "settlements/windows/TNaglowekRozliczenia.h"
-#include "settlements/windows/TRozliczFrm.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,19 +20,77 @@ using namespace core;
 
 namespace settlements {
 
-TRozliczTbl::TRozliczTbl(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista,
-                         documents::ListyDokumentow &dokumenty, TRozliczFrm &rozliczFrm, QWidget *parent)
-    : QDialog(parent), m_sesja(sesja), m_sumy(sumy), m_lista(lista), m_dokumenty(dokumenty), m_frm(rozliczFrm)
+namespace {
+
+using Kolumna = db::DatasetGrid::Column;
+
+// How the list of a kind looks: its names (the user's stored column widths
+// go by the grid's), the grid's smallest size and columns, the columns whose
+// titles name the document's currency, the buttons' captions.
+struct Wyglad
 {
-    setObjectName(QStringLiteral("RozliczTbl"));
-    Naglowek = new TNaglowekRozliczenia(false, this);
+    QString nazwa;
+    QString nazwaSiatki;
+    QSize rozmiar;
+    QList<Kolumna> kolumny;
+    struct Tytul
+    {
+        int kolumna;
+        QString przedKodem; // followed by the currency code
+    };
+    QList<Tytul> tytulyZKodem;
+    QStringList przyciski; // Dopisz, Popraw, Usuń, Zamknij
+};
+
+const Wyglad &wyglad(TRozliczTbl::Rodzaj rodzaj)
+{
+    static const Wyglad faktury{
+        QStringLiteral("RozliczTbl"),
+        QStringLiteral("RozliczGrid"),
+        {860, 240},
+        {{QStringLiteral("DATA_ROZL"), QStringLiteral("Data"), 90, {}},
+         {QStringLiteral("NETTO_WAL"), QStringLiteral("Netto "), 110, {}},
+         {QStringLiteral("KURS"), QStringLiteral("Kurs "), 80, {}},
+         {QStringLiteral("Data_Kurs_Str"), QStringLiteral("Kurs z dnia"), 90, {}},
+         {QStringLiteral("NETTO_PLN"), QStringLiteral("Netto PLN"), 110, {}},
+         {QStringLiteral("NETTO_PLUS"), QStringLiteral("Różnica (+)"), 100, {}},
+         {QStringLiteral("NETTO_MINUS"), QStringLiteral("Różnica (-)"), 100, {}},
+         {QStringLiteral("NR_DOKUM"), QStringLiteral("Dokument"), 150, {}}},
+        {{1, QStringLiteral("Netto ")}, {2, QStringLiteral("Kurs ")}},
+        {QStringLiteral("&Dopisz"), QStringLiteral("&Popraw"), QStringLiteral("&Usuń"), QStringLiteral("&Zamknij")}};
+    static const Wyglad kredyty{
+        QStringLiteral("RozlKredytTbl"),
+        QStringLiteral("RozlKredytGrid"),
+        {700, 220},
+        {{QStringLiteral("DATA_ROZL"), QStringLiteral("Data"), 90, {}},
+         {QStringLiteral("NR_DOKUM"), QStringLiteral("Dokument"), 150, {}},
+         {QStringLiteral("NETTO_WAL"), QStringLiteral("Kwota"), 110, {}},
+         {QStringLiteral("KURS"), QStringLiteral("Kurs"), 80, {}},
+         {QStringLiteral("NETTO_PLN"), QStringLiteral("Kwota PLN"), 110, {}},
+         {QStringLiteral("Roznica"), QStringLiteral("Różnica"), 100, {}}},
+        {{2, QStringLiteral("Kwota ")}, {3, QStringLiteral("Kurs ")}},
+        {QStringLiteral("Dopisz"), QStringLiteral("Popraw"), QStringLiteral("Usuń"), QStringLiteral("Zamknij")}};
+    return rodzaj == TRozliczTbl::Rodzaj::Kredyty ? kredyty : faktury;
+}
+
+} // namespace
+
+TRozliczTbl::TRozliczTbl(Rodzaj rodzaj, db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, Dialog dialog,
+                         QWidget *parent)
+    : QDialog(parent), m_rodzaj(rodzaj), m_sesja(sesja), m_sumy(sumy), m_lista(lista), m_dialog(std::move(dialog))
+{
+    const Wyglad &w = wyglad(rodzaj);
+    setObjectName(w.nazwa);
+    Naglowek = new TNaglowekRozliczenia(rodzaj == Rodzaj::Kredyty, this);
     RozliczGrid = new db::DatasetGrid(this);
-    RozliczGrid->setObjectName(QStringLiteral("RozliczGrid"));
-    RozliczGrid->setMinimumSize(860, 240);
-    DopiszBtn = new QPushButton(QStringLiteral("&Dopisz"), this);
-    PoprawBtn = new QPushButton(QStringLiteral("&Popraw"), this);
-    UsunBtn = new QPushButton(QStringLiteral("&Usuń"), this);
-    ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+    RozliczGrid->setObjectName(w.nazwaSiatki);
+    RozliczGrid->setMinimumSize(w.rozmiar);
+    RozliczGrid->bind(&m_lista.qRozlicz, w.kolumny);
+    LoadGridCol(RozliczGrid);
+    DopiszBtn = new QPushButton(w.przyciski[0], this);
+    PoprawBtn = new QPushButton(w.przyciski[1], this);
+    UsunBtn = new QPushButton(w.przyciski[2], this);
+    ZamknijBtn = new QPushButton(w.przyciski[3], this);
     auto *przyciski = new QHBoxLayout;
     for (QPushButton *b : {DopiszBtn, PoprawBtn, UsunBtn})
         przyciski->addWidget(b);
@@ -45,8 +100,6 @@ TRozliczTbl::TRozliczTbl(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozlicz
     layout->addWidget(Naglowek);
     layout->addWidget(RozliczGrid, 1);
     layout->addLayout(przyciski);
-    bindGrid();
-    LoadGridCol(RozliczGrid);
 
     connect(DopiszBtn, &QPushButton::clicked, this, UserAction::slot(this, &TRozliczTbl::DopiszBtnClick));
     connect(PoprawBtn, &QPushButton::clicked, this, UserAction::slot(this, &TRozliczTbl::PoprawBtnClick));
@@ -61,30 +114,15 @@ TRozliczTbl::~TRozliczTbl()
         SaveGridCol(RozliczGrid);
 }
 
-void TRozliczTbl::bindGrid()
-{
-    using C = db::DatasetGrid::Column;
-    RozliczGrid->bind(&m_lista.qRozlicz, QList<C>{{QStringLiteral("DATA_ROZL"), QStringLiteral("Data"), 90, {}},
-                                                  {QStringLiteral("NETTO_WAL"), QStringLiteral("Netto ") + m_kodWal, 110, {}},
-                                                  {QStringLiteral("KURS"), QStringLiteral("Kurs ") + m_kodWal, 80, {}},
-                                                  {QStringLiteral("Data_Kurs_Str"), QStringLiteral("Kurs z dnia"), 90, {}},
-                                                  {QStringLiteral("NETTO_PLN"), QStringLiteral("Netto PLN"), 110, {}},
-                                                  {QStringLiteral("NETTO_PLUS"), QStringLiteral("Różnica (+)"), 100, {}},
-                                                  {QStringLiteral("NETTO_MINUS"), QStringLiteral("Różnica (-)"), 100, {}},
-                                                  {QStringLiteral("NR_DOKUM"), QStringLiteral("Dokument"), 150, {}}});
-}
-
 void TRozliczTbl::Execute(int Trans_Id)
 {
     m_otwierana = true;
     Transakcja.Wczytaj(Trans_Id, m_sumy);
-    m_kodWal = Transakcja.KodWAL();
-    RozliczGrid->setTitle(1, QStringLiteral("Netto ") + m_kodWal);
-    RozliczGrid->setTitle(2, QStringLiteral("Kurs ") + m_kodWal);
+    for (const Wyglad::Tytul &t : wyglad(m_rodzaj).tytulyZKodem)
+        RozliczGrid->setTitle(t.kolumna, t.przedKodem + Transakcja.KodWAL());
     m_lista.Otworz_qRozlicz(Trans_Id);
-    setWindowTitle(QStringLiteral("Rozliczanie - ") + NazwaOper[Transakcja.Operacja()]);
-    OpiszNagl();
-    UstawPrzyciski();
+    setWindowTitle(NaglowekRozliczenia::TytulListy(Transakcja));
+    Odswiez();
     connect(&m_lista.qRozlicz, &db::Dataset::currentRowChanged, this, &TRozliczTbl::UstawPrzyciski,
             Qt::UniqueConnection);
     exec();
@@ -95,7 +133,7 @@ void TRozliczTbl::OpiszNagl()
     const TPara rozliczone = m_sumy.Rozliczone(Transakcja.TransId());
     Naglowek->ustaw(NaglowekRozliczenia::Listy(Transakcja, rozliczone));
     // Nothing left to settle: no new settlement.
-    DopiszBtn->setEnabled(Rozliczenie::MoznaDopisac(Transakcja, rozliczone));
+    DopiszBtn->setEnabled(ListaRozliczen::MoznaDopisac(Transakcja, rozliczone));
 }
 
 void TRozliczTbl::UstawPrzyciski()
@@ -104,39 +142,38 @@ void TRozliczTbl::UstawPrzyciski()
     UsunBtn->setEnabled(m_lista.MoznaZmienic());
 }
 
+void TRozliczTbl::Odswiez()
+{
+    OpiszNagl();
+    UstawPrzyciski();
+}
+
 void TRozliczTbl::DopiszBtnClick()
 {
-    if (!Rozliczenie::MoznaDopisac(Transakcja, m_sumy.Rozliczone(Transakcja.TransId()))) {
+    if (!ListaRozliczen::MoznaDopisac(Transakcja, m_sumy.Rozliczone(Transakcja.TransId()))) {
         MessageSink::program().Uwaga(Rozliczenie::Rozliczony());
         return;
     }
-    m_frm.Dopisz(Transakcja.TransId());
-    OpiszNagl();
-    UstawPrzyciski();
+    m_dialog.dopisz(Transakcja.TransId());
+    Odswiez();
 }
 
 void TRozliczTbl::PoprawBtnClick()
 {
     if (!m_lista.PrzedZmiana(MessageSink::program()))
         return;
-    const db::Dataset &q = m_lista.qRozlicz;
-    m_frm.Popraw(q.field(QStringLiteral("ROZLICZ_ID")).asInt());
-    OpiszNagl();
-    UstawPrzyciski();
+    m_dialog.popraw(m_lista.qRozlicz.field(QStringLiteral("ROZLICZ_ID")).asInt());
+    Odswiez();
 }
 
 void TRozliczTbl::UsunBtnClick()
 {
     if (!m_lista.PrzedZmiana(MessageSink::program()))
         return;
-    const db::Dataset &q = m_lista.qRozlicz;
     if (!Zgoda(ZapisRozliczenia::PytanieUsun()))
         return;
-    ZapisRozliczenia::Usun(m_sesja, q.field(QStringLiteral("ROZLICZ_ID")).asInt(), Transakcja.TransId());
-    m_lista.Otworz_qRozlicz(Transakcja.TransId());
-    m_dokumenty.Reopen_qTrans(Transakcja.FirmaId(), Transakcja.Operacja(), Transakcja.TransId());
-    OpiszNagl();
-    UstawPrzyciski();
+    ZapisRozliczenia::UsunZListy(m_sesja, m_lista);
+    Odswiez();
 }
 
 } // namespace settlements

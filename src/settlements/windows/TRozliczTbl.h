@@ -3,6 +3,7 @@
 #include "core/TTransakcja.h"
 
 #include <QDialog>
+#include <functional>
 
 class QPushButton;
 
@@ -10,26 +11,36 @@ namespace db {
 class DatasetGrid;
 class DbSession;
 }
-namespace documents {
-class ListyDokumentow;
-}
 
 namespace settlements {
 
 class ListaRozliczen;
 class SumyRozliczen;
 class TNaglowekRozliczenia;
-class TRozliczFrm;
 
-// "Rozliczanie - <kind>": the payments of one sale or purchase invoice, with
-// what is settled and what remains. Posted payments cannot be changed.
+// The settlements of one document, with what is settled and what remains:
+// the payments of a sale or purchase invoice ("Rozliczanie - <kind>"), or the
+// repayments of a loan ("Rozliczanie kredytu walutowego"); what it lists is
+// given when it is made. Posted settlements cannot be changed.
 class TRozliczTbl : public QDialog
 {
     Q_OBJECT
 
 public:
-    TRozliczTbl(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, documents::ListyDokumentow &dokumenty,
-                TRozliczFrm &rozliczFrm, QWidget *parent = nullptr);
+    enum class Rodzaj {
+        Faktury, // the payments of invoices
+        Kredyty, // the repayments of loans
+    };
+    // The dialog of one settlement of the list's kind: a new one of the
+    // document, or the correction of the list's current one.
+    struct Dialog
+    {
+        std::function<void(int transId)> dopisz;
+        std::function<void(int rozliczId)> popraw;
+    };
+
+    TRozliczTbl(Rodzaj rodzaj, db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, Dialog dialog,
+                QWidget *parent = nullptr);
     ~TRozliczTbl() override;
 
     void Execute(int Trans_Id);
@@ -49,15 +60,15 @@ public slots:
     void UsunBtnClick();
 
 private:
-    void bindGrid();
+    // After a change: the header and the buttons.
+    void Odswiez();
 
+    const Rodzaj m_rodzaj;
     db::DbSession &m_sesja;
     SumyRozliczen &m_sumy;
     ListaRozliczen &m_lista;
-    documents::ListyDokumentow &m_dokumenty;
-    TRozliczFrm &m_frm;
+    Dialog m_dialog;
     core::TTransakcja Transakcja;
-    QString m_kodWal;
     bool m_otwierana = false;
 };
 
