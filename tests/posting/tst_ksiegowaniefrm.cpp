@@ -1,7 +1,6 @@
 #include "app/windows/TMainFrm.h"
 #include "posting/windows/RaportLista.h"
-#include "posting/windows/TKsiegowanieFrm.h"
-#include "posting/windows/TOdksiegujFrm.h"
+#include "posting/windows/TPrzebiegFrm.h"
 #include "support/ProgramTestCase.h"
 
 #include <QAction>
@@ -48,31 +47,33 @@ void TestKsiegowanieFrm::postAndRevert()
     app::TMainFrm &main = program().MainFrm();
     QVERIFY(!main.mnuOdksieguj->isEnabled());
 
-    QString caption;
+    QString caption, nazwy;
     bool ksiegujPrzed = false, zamknietoWTrakcie = true, ksiegujPo = true, zamknijPo = false;
     QStringList raport;
-    onModal<TKsiegowanieFrm>([&](TKsiegowanieFrm *f) {
+    onModal<TPrzebiegFrm>([&](TPrzebiegFrm *f) {
         caption = f->windowTitle();
-        ksiegujPrzed = f->KsiegujBtn->isEnabled();
+        nazwy = f->objectName() + QLatin1Char('|') + f->UruchomBtn->objectName() + QLatin1Char('|') + f->UruchomBtn->text();
+        ksiegujPrzed = f->UruchomBtn->isEnabled();
         // The closing attempts made while the run still shows its last message.
         messages.naKomunikat = [&, f](const QString &) {
-            if (!f->TrwaKsiegowanie())
+            if (!f->Trwa())
                 return;
             f->close();
             f->reject();
             zamknietoWTrakcie = !f->isVisible();
         };
         messages.answerNext(true);
-        f->KsiegujBtn->click();
+        f->UruchomBtn->click();
         messages.naKomunikat = nullptr;
         raport = f->Raport->linie();
-        ksiegujPo = f->KsiegujBtn->isEnabled();
+        ksiegujPo = f->UruchomBtn->isEnabled();
         zamknijPo = f->ZamknijBtn->isEnabled();
-        QVERIFY(f->ByloKsiegowanie());
+        QVERIFY(f->Zakonczono());
         f->ZamknijBtn->click();
     });
     main.mnuKsieguj->trigger();
     QCOMPARE(caption, QStringLiteral("Dąb"));
+    QCOMPARE(nazwy, QStringLiteral("KsiegowanieFrm|KsiegujBtn|&Księguj"));
     QVERIFY(ksiegujPrzed);
     QVERIFY(!zamknietoWTrakcie);
     QVERIFY(!ksiegujPo);
@@ -97,11 +98,11 @@ void TestKsiegowanieFrm::postAndRevert()
     const QString log = fixture().one(QStringLiteral("select COFNIJ_SQL from FIRMY where FIRMA_ID=11"));
     messages.clear();
     bool drugieBylo = true;
-    onModal<TKsiegowanieFrm>([&](TKsiegowanieFrm *f) {
+    onModal<TPrzebiegFrm>([&](TPrzebiegFrm *f) {
         messages.answerNext(true);
-        f->KsiegujBtn->click();
+        f->UruchomBtn->click();
         raport = f->Raport->linie();
-        drugieBylo = f->ByloKsiegowanie();
+        drugieBylo = f->Zakonczono();
         f->ZamknijBtn->click();
     });
     main.KsiegujBtn->click();
@@ -116,18 +117,20 @@ void TestKsiegowanieFrm::postAndRevert()
     QString captionOdks;
     bool odksiegujPo = true;
     bool sqlUkryte = false;
-    onModal<TOdksiegujFrm>([&](TOdksiegujFrm *f) {
+    onModal<TPrzebiegFrm>([&](TPrzebiegFrm *f) {
         captionOdks = f->windowTitle();
+        nazwy = f->objectName() + QLatin1Char('|') + f->UruchomBtn->objectName() + QLatin1Char('|') + f->UruchomBtn->text();
         sqlUkryte = !f->Strony->isTabVisible(1) && f->Strony->tabText(0) == QStringLiteral("Odksięgowanie");
         messages.answerNext(true);
-        f->OdksiegujBtn->click();
+        f->UruchomBtn->click();
         raport = f->Raport->linie();
-        odksiegujPo = f->OdksiegujBtn->isEnabled();
-        QVERIFY(f->Odksiegowano());
+        odksiegujPo = f->UruchomBtn->isEnabled();
+        QVERIFY(f->Zakonczono());
         f->ZamknijBtn->click();
     });
     main.mnuOdksieguj->trigger();
     QCOMPARE(captionOdks, QStringLiteral("Dąb"));
+    QCOMPARE(nazwy, QStringLiteral("OdksiegujFrm|OdksiegujBtn|&Odksięguj"));
     QVERIFY(sqlUkryte);
     QVERIFY(!odksiegujPo);
     QCOMPARE(raport, (QStringList{"Rozliczenia - dopisanie pozycji", "Transakcje - dopisanie pozycji",
@@ -149,13 +152,13 @@ void TestKsiegowanieFrm::stoppedRunLeavesWindowClosable()
                                   "'2024-03-05', 4.2, 1, 'N')"));
     bool ksiegujPo = true, zamknijPo = false, bylo = true;
     QStringList raport;
-    onModal<TKsiegowanieFrm>([&](TKsiegowanieFrm *f) {
+    onModal<TPrzebiegFrm>([&](TPrzebiegFrm *f) {
         messages.answerNext(true);
-        f->KsiegujBtn->click();
+        f->UruchomBtn->click();
         raport = f->Raport->linie();
-        ksiegujPo = f->KsiegujBtn->isEnabled();
+        ksiegujPo = f->UruchomBtn->isEnabled();
         zamknijPo = f->ZamknijBtn->isEnabled();
-        bylo = f->ByloKsiegowanie();
+        bylo = f->Zakonczono();
         f->close();
     });
     program().MainFrm().KsiegujBtn->click();

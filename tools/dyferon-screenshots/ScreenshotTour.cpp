@@ -9,7 +9,8 @@
 #include "documents/windows/TKredytFrm.h"
 #include "documents/windows/TTransBankFrm.h"
 #include "documents/windows/TWyborWalutyFrm.h"
-#include "posting/windows/TKsiegowanieFrm.h"
+#include "posting/Ksiegowanie.h"
+#include "posting/windows/TPrzebiegFrm.h"
 #include "reports/windows/TKontrolaKursowFrm.h"
 #include "reports/windows/TPodsumowanieKontaFrm.h"
 #include "reports/windows/TPodsumowanieMiesFrm.h"
@@ -22,7 +23,6 @@
 #include "reports/RaportyRoznic.h"
 #include "reports/ListaDoDruku.h"
 #include "reports/RysowanieRaportu.h"
-#include "posting/windows/TOdksiegujFrm.h"
 #include "settlements/windows/TRozlKredytFrm.h"
 #include "settlements/windows/TRozliczFrm.h"
 #include "settlements/windows/TRozliczTbl.h"
@@ -286,13 +286,13 @@ int ScreenshotTour::run()
     // they began.
     captureModal(QStringLiteral("posting"), [&] { okna.KsiegowanieFrm->Execute(); }, [](QWidget *w) {
         ZgodaNaWszystko zgoda;
-        static_cast<posting::TKsiegowanieFrm *>(w)->KsiegujBtnClick();
+        static_cast<posting::TPrzebiegFrm *>(w)->UruchomBtnClick();
         if (!zgoda.komunikaty.contains(posting::Ksiegowanie::Zakonczone))
             std::fprintf(stderr, "the demo run stopped: %s\n", qPrintable(zgoda.komunikaty.join(QLatin1Char('\n'))));
     });
     captureModal(QStringLiteral("unposting"), [&] { okna.OdksiegujFrm->Execute(); }, [](QWidget *w) {
         ZgodaNaWszystko zgoda;
-        static_cast<posting::TOdksiegujFrm *>(w)->OdksiegujBtnClick();
+        static_cast<posting::TPrzebiegFrm *>(w)->UruchomBtnClick();
     });
 
     for (const QString &p : m_saved)

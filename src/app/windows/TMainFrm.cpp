@@ -16,8 +16,7 @@
 #include "core/TGlobal.h"
 #include "core/UserSettings.h"
 #include "db/Tdm.h"
-#include "posting/windows/TKsiegowanieFrm.h"
-#include "posting/windows/TOdksiegujFrm.h"
+#include "posting/windows/TPrzebiegFrm.h"
 #include "rates/windows/TWczytajFrm.h"
 
 #include <QApplication>
@@ -288,7 +287,7 @@ void TMainFrm::actDokumenty()
 void TMainFrm::actKsieguj()
 {
     m_okna->KsiegowanieFrm->Execute();
-    if (m_okna->KsiegowanieFrm->ByloKsiegowanie())
+    if (m_okna->KsiegowanieFrm->Zakonczono())
         UstawMenu();
     FormActivate();
 }
@@ -296,7 +295,7 @@ void TMainFrm::actKsieguj()
 void TMainFrm::actOdksieguj()
 {
     m_okna->OdksiegujFrm->Execute();
-    if (m_okna->OdksiegujFrm->Odksiegowano())
+    if (m_okna->OdksiegujFrm->Zakonczono())
         UstawMenu();
     FormActivate();
 }

@@ -17,8 +17,9 @@
 #include "documents/windows/TWyborWalutyFrm.h"
 #include "db/Konfig.h"
 #include "db/Tdm.h"
-#include "posting/windows/TKsiegowanieFrm.h"
-#include "posting/windows/TOdksiegujFrm.h"
+#include "posting/windows/PrzebiegKsiegowania.h"
+#include "posting/windows/PrzebiegOdksiegowania.h"
+#include "posting/windows/TPrzebiegFrm.h"
 #include "rates/windows/TWczytajFrm.h"
 #include "reports/windows/TKontrolaKursowFrm.h"
 #include "reports/windows/TPodsumowanieKontaFrm.h"
@@ -88,9 +89,9 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
                      [this](int transId, int rozliczId, const QString &kodOper) {
                          core::UserAction::run([&] { DokumTbl->PoprawPozycje(transId, rozliczId, kodOper); });
                      });
-    KsiegowanieFrm = new posting::TKsiegowanieFrm(dm, mainWindow);
+    KsiegowanieFrm = new posting::TPrzebiegFrm(std::make_unique<posting::PrzebiegKsiegowania>(dm), mainWindow);
     KsiegowanieFrm->ZamknijListy = [this] { ZamknijListy(); };
-    OdksiegujFrm = new posting::TOdksiegujFrm(dm, mainWindow);
+    OdksiegujFrm = new posting::TPrzebiegFrm(std::make_unique<posting::PrzebiegOdksiegowania>(dm), mainWindow);
     OdksiegujFrm->ZamknijListy = [this] { ZamknijListy(); };
     LoginFrm = std::make_unique<TLoginFrm>(dm);
 }

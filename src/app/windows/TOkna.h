@@ -31,8 +31,7 @@ class TPodsumowanieMiesFrm;
 class TWartPLNDrukFrm;
 }
 namespace posting {
-class TKsiegowanieFrm;
-class TOdksiegujFrm;
+class TPrzebiegFrm;
 }
 namespace documents {
 class TDokumFrm;
@@ -97,8 +96,8 @@ public:
     settlements::TRozliczTbl *RozliczTbl;
     settlements::TRozlKredytFrm *RozlKredytFrm;
     settlements::TRozliczTbl *RozlKredytTbl;
-    posting::TKsiegowanieFrm *KsiegowanieFrm;
-    posting::TOdksiegujFrm *OdksiegujFrm;
+    posting::TPrzebiegFrm *KsiegowanieFrm;
+    posting::TPrzebiegFrm *OdksiegujFrm;
     reports::TPodsumowanieKontaFrm *PodsumowanieKontaFrm;
     reports::TPodsumowanieMiesFrm *PodsumowanieMiesFrm;
     reports::TWartPLNDrukFrm *WartPLNDrukFrm;
