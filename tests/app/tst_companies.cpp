@@ -248,7 +248,7 @@ void TestCompanies::deletingCurrentCompanyPicksFirstByName()
         QCOMPARE(list->Grid->currentIndex().row(), 1);
         list->UsunBtn->click();
         // The next company by name became the list's current row.
-        afterDeletion = m_program->Okna().Kartoteka.Firmy.field(QStringLiteral("FIRMA_ID")).asInt();
+        afterDeletion = m_program->Okna().Kartoteka().Firmy.field(QStringLiteral("FIRMA_ID")).asInt();
         list->ZamknijBtn->click();
     });
     m_program->MainFrm().mnuFirmy->trigger();

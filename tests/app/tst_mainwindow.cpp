@@ -54,6 +54,7 @@ private slots:
     void closingChoiceChangesNothing();
     void noCompanyDisablesButtons();
     void aboutBox();
+    void windowsMadeOnFirstUseAndReused();
     void zakonczClosesConnection();
     void startupFailureShownAndEnds_data();
     void startupFailureShownAndEnds();
@@ -286,7 +287,7 @@ void TestMainWindow::noCompanyDisablesButtons()
     QVERIFY(main.DokumBtn->isEnabled());
     QVERIFY(main.WybierzFirmaBtn->isEnabled());
     m_fixture->exec(QStringLiteral("DELETE FROM FIRMY"));
-    const auto firma = m_program->Okna().Firmy.AktualizujBiezaca(m_program->Okna().BiezacaFirma());
+    const auto firma = m_program->Okna().Firmy().AktualizujBiezaca(m_program->Okna().BiezacaFirma());
     QVERIFY(firma);
     m_program->Okna().UstawBiezacaFirme(*firma);
     main.FormActivate();
@@ -310,6 +311,27 @@ void TestMainWindow::aboutBox()
     QCOMPARE(title, QStringLiteral("O programie..."));
     // The project's version in the build.
     QCOMPARE(text, QStringLiteral("Dyferon\nWersja " DYFERON_VERSION));
+}
+
+void TestMainWindow::windowsMadeOnFirstUseAndReused()
+{
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    TMainFrm &main = m_program->MainFrm();
+    QVERIFY(!main.findChild<TAboutFrm *>());
+    QVERIFY(!main.findChild<documents::TDokumTbl *>());
+    QList<TAboutFrm *> shown;
+    for (int i = 0; i < 2; ++i) {
+        onModal<TAboutFrm>([&](TAboutFrm *about) {
+            shown.append(about);
+            about->accept();
+        });
+        main.mnuWersja->trigger();
+    }
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0], shown[1]);
+    QCOMPARE(main.findChildren<TAboutFrm *>(), QList<TAboutFrm *>{shown[0]});
+    QCOMPARE(&m_program->Okna().AboutFrm(), shown[0]);
+    QVERIFY(!main.findChild<documents::TDokumTbl *>());
 }
 
 void TestMainWindow::zakonczClosesConnection()

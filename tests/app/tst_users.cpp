@@ -61,7 +61,7 @@ void TestUsers::cleanup()
 void TestUsers::buttonsFollowSelectedRow()
 {
     m_fixture->addUser(2000000, QStringLiteral("Jan"), QStringLiteral("haslo12"));
-    TOperatorzyFrm &list = *m_program->Okna().OperatorzyFrm;
+    TOperatorzyFrm &list = m_program->Okna().OperatorzyFrm();
     QStringList states;
     onModal<TOperatorzyFrm>([&](TOperatorzyFrm *d) {
         auto state = [&] {
@@ -88,7 +88,7 @@ void TestUsers::soleUserCannotBeDeleted()
         state = QStringLiteral("%1%2%3").arg(d->DopiszBtn->isEnabled()).arg(d->PoprawBtn->isEnabled()).arg(d->UsunBtn->isEnabled());
         d->reject();
     });
-    m_program->Okna().OperatorzyFrm->Execute();
+    m_program->Okna().OperatorzyFrm().Execute();
     QCOMPARE(state, QStringLiteral("110"));
 }
 
@@ -133,7 +133,7 @@ void TestUsers::addUser()
         if (d->isVisible())
             d->AnulujBtn->click();
     });
-    m_program->Okna().OperatorzyFrm->Execute();
+    m_program->Okna().OperatorzyFrm().Execute();
     QVERIFY(unexpectedDialogs().isEmpty());
     if (warning.isEmpty()) {
         QVERIFY(messages.messages().isEmpty());
@@ -162,7 +162,7 @@ void TestUsers::deleteAsksFirst()
                          .arg(d->UsunBtn->isEnabled());
         d->ZamknijBtn->click();
     });
-    m_program->Okna().OperatorzyFrm->Execute();
+    m_program->Okna().OperatorzyFrm().Execute();
     QCOMPARE(messages.lines(), (QStringList{QStringLiteral("Potwierdzenie: Usunąć użytkownika z wykazu?"),
                                             QStringLiteral("Potwierdzenie: Usunąć użytkownika z wykazu?")}));
     QCOMPARE(messages.messages().first().kind, MessageKind::ZgodaDefNO);
@@ -179,7 +179,7 @@ void TestUsers::deletingAdministratorRefused()
         d->UsunBtn->click();
         d->ZamknijBtn->click();
     });
-    m_program->Okna().OperatorzyFrm->Execute();
+    m_program->Okna().OperatorzyFrm().Execute();
     // Refused at once, without the question.
     QCOMPARE(messages.lines(),
              QStringList{QStringLiteral(
@@ -226,7 +226,7 @@ void TestUsers::changePassword()
         if (d->isVisible())
             d->AnulujBtn->click();
     });
-    m_program->Okna().ZmianaHaslaFrm->Execute();
+    m_program->Okna().ZmianaHaslaFrm().Execute();
     const QString stored = m_fixture->one(QStringLiteral("SELECT HASLO FROM OPERATOR"));
     if (warning.isEmpty()) {
         QVERIFY(messages.messages().isEmpty());

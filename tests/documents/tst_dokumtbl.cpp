@@ -69,7 +69,7 @@ private:
     // Opens the workspace from the main window and runs the action in it; the
     // dialogs the action opens are queued with `dalej` first.
     void otworz(const std::function<void(TDokumTbl *)> &akcja, const std::function<void()> &dalej = {});
-    TDokumTbl &okno() { return *m_program->Okna().DokumTbl; }
+    TDokumTbl &okno() { return m_program->Okna().DokumTbl(); }
 
     std::unique_ptr<ProgramFixture> m_fixture;
     std::unique_ptr<DyferonProgram> m_program;
@@ -214,7 +214,7 @@ void TestDokumTbl::currencyChoice()
     QFETCH(QStringList, lines);
     QFETCH(QString, message);
     QFETCH(QString, currency);
-    TWyborWalutyFrm &wybor = *m_program->Okna().WyborWalutyFrm;
+    TWyborWalutyFrm &wybor = m_program->Okna().WyborWalutyFrm();
     QStringList shown;
     int selected = -1;
     if (!lines.isEmpty())

@@ -85,7 +85,7 @@ void TestWczytajFrm::downloadFromMainWindow()
     QStringList progress;
     bool shownBefore = true;
     bool shownAfter = true;
-    TWczytajFrm *window = m_program->Okna().WczytajFrm;
+    TWczytajFrm *window = &m_program->Okna().WczytajFrm();
     connect(&window->Pobieranie(), &PobieranieKursow::postep, this, [&] {
         if (window->Postep->isVisible())
             progress.append(window->Postep->text());
@@ -117,7 +117,7 @@ void TestWczytajFrm::downloadFromMainWindow()
 void TestWczytajFrm::emptyRunShowsNoProgress()
 {
     // Everything the server has is imported already.
-    TWczytajFrm *window = m_program->Okna().WczytajFrm;
+    TWczytajFrm *window = &m_program->Okna().WczytajFrm();
     window->Pobieranie().WczytajKursy();
     messages.clear();
     bool shown = false;
@@ -134,7 +134,7 @@ void TestWczytajFrm::emptyRunShowsNoProgress()
 
 void TestWczytajFrm::closingRefusedWhileRunning()
 {
-    TWczytajFrm *window = m_program->Okna().WczytajFrm;
+    TWczytajFrm *window = &m_program->Okna().WczytajFrm();
     QList<bool> visibleAfterClose;
     QList<bool> buttonsDuringRun;
     connect(&window->Pobieranie(), &PobieranieKursow::tabelaWczytana, this, [&] {

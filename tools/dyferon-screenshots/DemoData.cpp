@@ -42,11 +42,11 @@ void DemoData::firmyIUzytkownicy()
             ticked[w] = true;
         return ticked;
     };
-    okna.Kartoteka.Otworz_Firmy();
-    if (!okna.Firmy.JestFirma(Spolka))
-        okna.Firmy.Zapisz(0, Spolka, waluty({twEUR, twUSD, twGBP, twCHE}));
-    if (!okna.Firmy.JestFirma(QStringLiteral("Żuraw i Wspólnicy s.c.")))
-        okna.Firmy.Zapisz(0, QStringLiteral("Żuraw i Wspólnicy s.c."), waluty({twEUR, twCHE, twCZK}));
+    okna.Kartoteka().Otworz_Firmy();
+    if (!okna.Firmy().JestFirma(Spolka))
+        okna.Firmy().Zapisz(0, Spolka, waluty({twEUR, twUSD, twGBP, twCHE}));
+    if (!okna.Firmy().JestFirma(QStringLiteral("Żuraw i Wspólnicy s.c.")))
+        okna.Firmy().Zapisz(0, QStringLiteral("Żuraw i Wspólnicy s.c."), waluty({twEUR, twCHE, twCZK}));
     m_firma = dm.readScalar({QStringLiteral("SELECT FIRMA_ID FROM FIRMY WHERE NAZWA = ") + sqlStr(Spolka)}).asInt();
     Uzytkownicy users(dm);
     users.OtworzOperator();
@@ -212,7 +212,7 @@ void DemoData::rozliczenia(const QDate &dzis)
         t.Wczytaj(dm.readScalar({QStringLiteral("SELECT FIRST 1 TRANS_ID FROM TRANS WHERE KOD_OPER = '%1' ORDER BY DATA_TRANS")
                                      .arg(QLatin1String(kod))})
                       .asInt(),
-                  okna.Sumy);
+                  okna.Sumy());
         return t;
     };
     settlements::PolaRozliczenia p;
@@ -239,7 +239,7 @@ void DemoData::rozliczenia(const QDate &dzis)
     // The second sale paid in full: its list takes no new settlement.
     settlements::PolaRozliczenia c;
     c.dokument.Wczytaj(dm.readScalar({QStringLiteral("SELECT TRANS_ID FROM TRANS WHERE NR_DOKUM = 'FV 121/2026'")}).asInt(),
-                       okna.Sumy);
+                       okna.Sumy());
     c.nrDokum = QStringLiteral("WB 246");
     c.dataZaplaty = Date::fromQDate(poczatek.addDays(11));
     c.dataKursu = Date::fromQDate(poczatek.addDays(10));
@@ -254,6 +254,6 @@ void DemoData::rozliczenia(const QDate &dzis)
     s.netto = Currency::fromUnits(5000);
     // Another slip: 4,9987 typed for about 4,49.
     s.kurs = Currency::fromRaw(49987);
-    okna.Rozliczenia.Otworz_qRozlicz(s.dokument.TransId());
-    settlements::ZapisRozliczenia::ZapiszSplate(dm, okna.Rozliczenia, s);
+    okna.Rozliczenia().Otworz_qRozlicz(s.dokument.TransId());
+    settlements::ZapisRozliczenia::ZapiszSplate(dm, okna.Rozliczenia(), s);
 }

@@ -137,35 +137,35 @@ int ScreenshotTour::run()
     // The login, filled in, then the real check.
     captureModal(QStringLiteral("login"), [&] {
         QTimer::singleShot(100, [&] {
-            okna.LoginFrm->EdOperator->setText(QStringLiteral("KIEROWNIKPLUS"));
-            okna.LoginFrm->EdHaslo->setText(m_password);
+            okna.LoginFrm().EdOperator->setText(QStringLiteral("KIEROWNIKPLUS"));
+            okna.LoginFrm().EdHaslo->setText(m_password);
         });
-        okna.LoginFrm->Autoryzacja();
+        okna.LoginFrm().Autoryzacja();
     });
-    okna.LoginFrm->EdOperator->setText(QStringLiteral("KIEROWNIKPLUS"));
-    okna.LoginFrm->EdHaslo->setText(m_password);
-    okna.LoginFrm->OkBtnClick();
-    if (!okna.LoginFrm->HasloOK()) {
+    okna.LoginFrm().EdOperator->setText(QStringLiteral("KIEROWNIKPLUS"));
+    okna.LoginFrm().EdHaslo->setText(m_password);
+    okna.LoginFrm().OkBtnClick();
+    if (!okna.LoginFrm().HasloOK()) {
         std::fprintf(stderr, "the administrator's password (DYFERON_ADMIN_PASSWORD) was not accepted\n");
         return 1;
     }
     TMainFrm &main = m_program.MainFrm();
     main.show();
-    Dataset &firmy = okna.Kartoteka.Firmy;
-    okna.Kartoteka.Otworz_Firmy();
+    Dataset &firmy = okna.Kartoteka().Firmy;
+    okna.Kartoteka().Otworz_Firmy();
     firmy.locate(QStringLiteral("NAZWA"), QStringLiteral("Przykładowa Spółka z o.o."));
     okna.UstawBiezacaFirme(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
     main.OpiszFirme();
     main.FormActivate();
     save(&main, QStringLiteral("main"));
 
-    okna.Kartoteka.Reopen_Firmy(Global.aktFirmaId());
+    okna.Kartoteka().Reopen_Firmy(Global.aktFirmaId());
     captureModal(QStringLiteral("company"), [&] {
-        okna.FirmaFrm->Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
+        okna.FirmaFrm().Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
     });
-    captureModal(QStringLiteral("users"), [&] { okna.OperatorzyFrm->Execute(); });
-    captureModal(QStringLiteral("about"), [&] { okna.AboutFrm->Execute(); });
-    captureModal(QStringLiteral("password-change"), [&] { okna.ZmianaHaslaFrm->Execute(); }, [](QWidget *w) {
+    captureModal(QStringLiteral("users"), [&] { okna.OperatorzyFrm().Execute(); });
+    captureModal(QStringLiteral("about"), [&] { okna.AboutFrm().Execute(); });
+    captureModal(QStringLiteral("password-change"), [&] { okna.ZmianaHaslaFrm().Execute(); }, [](QWidget *w) {
         static_cast<TZmianaHaslaFrm *>(w)->EdObecne->setText(QStringLiteral("obecne-haslo"));
     });
 
@@ -181,30 +181,30 @@ int ScreenshotTour::run()
             okno->RRGrid->selectRow(0);
         };
     };
-    captureModal(QStringLiteral("documents"), [&] { okna.DokumTbl->Execute(); }, strona(0, 0, toSprzedaz));
-    captureModal(QStringLiteral("documents-bank"), [&] { okna.DokumTbl->Execute(); }, strona(0, 0, toWyplata));
-    captureModal(QStringLiteral("documents-rr"), [&] { okna.DokumTbl->Execute(); }, strona(1, 0, toSprzedaz));
-    captureModal(QStringLiteral("documents-sp"), [&] { okna.DokumTbl->Execute(); }, strona(1, 1, -1));
-    captureModal(QStringLiteral("documents-account"), [&] { okna.DokumTbl->Execute(); }, strona(2, 0, -1));
-    captureModal(QStringLiteral("currency-choice"), [&] { okna.WyborWalutyFrm->Execute(Global.aktFirmaId()); });
-    okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
+    captureModal(QStringLiteral("documents"), [&] { okna.DokumTbl().Execute(); }, strona(0, 0, toSprzedaz));
+    captureModal(QStringLiteral("documents-bank"), [&] { okna.DokumTbl().Execute(); }, strona(0, 0, toWyplata));
+    captureModal(QStringLiteral("documents-rr"), [&] { okna.DokumTbl().Execute(); }, strona(1, 0, toSprzedaz));
+    captureModal(QStringLiteral("documents-sp"), [&] { okna.DokumTbl().Execute(); }, strona(1, 1, -1));
+    captureModal(QStringLiteral("documents-account"), [&] { okna.DokumTbl().Execute(); }, strona(2, 0, -1));
+    captureModal(QStringLiteral("currency-choice"), [&] { okna.WyborWalutyFrm().Execute(Global.aktFirmaId()); });
+    okna.Dokumenty().Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
     captureModal(QStringLiteral("invoice"), [&] {
-        okna.DokumFrm->Popraw(okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt());
+        okna.DokumFrm().Popraw(okna.Dokumenty().qTrans.value(0, QStringLiteral("TRANS_ID")).asInt());
     });
-    captureModal(QStringLiteral("invoice-new"), [&] { okna.DokumFrm->Dopisz(Global.aktFirmaId(), toZakupy, QStringLiteral("GBP")); });
-    captureModal(QStringLiteral("bank-operation"), [&] { okna.TransBankFrm->Dopisz(Global.aktFirmaId(), toWyplata, QStringLiteral("EUR")); });
-    okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toKredyt);
-    const int kredyt = okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt();
-    captureModal(QStringLiteral("loan"), [&] { okna.KredytFrm->Popraw(kredyt); });
+    captureModal(QStringLiteral("invoice-new"), [&] { okna.DokumFrm().Dopisz(Global.aktFirmaId(), toZakupy, QStringLiteral("GBP")); });
+    captureModal(QStringLiteral("bank-operation"), [&] { okna.TransBankFrm().Dopisz(Global.aktFirmaId(), toWyplata, QStringLiteral("EUR")); });
+    okna.Dokumenty().Otworz_qTrans(Global.aktFirmaId(), toKredyt);
+    const int kredyt = okna.Dokumenty().qTrans.value(0, QStringLiteral("TRANS_ID")).asInt();
+    captureModal(QStringLiteral("loan"), [&] { okna.KredytFrm().Popraw(kredyt); });
 
     // The settlements of the first sale and the repayments of the loan.
-    okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
-    const int sprzedaz = okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt();
-    captureModal(QStringLiteral("settlements"), [&] { okna.RozliczTbl->Execute(sprzedaz); });
-    captureModal(QStringLiteral("settlement"), [&] { okna.RozliczFrm->Dopisz(sprzedaz); });
+    okna.Dokumenty().Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
+    const int sprzedaz = okna.Dokumenty().qTrans.value(0, QStringLiteral("TRANS_ID")).asInt();
+    captureModal(QStringLiteral("settlements"), [&] { okna.RozliczTbl().Execute(sprzedaz); });
+    captureModal(QStringLiteral("settlement"), [&] { okna.RozliczFrm().Dopisz(sprzedaz); });
     const int rozliczona =
         m_program.dm().readScalar({QStringLiteral("SELECT TRANS_ID FROM TRANS WHERE NR_DOKUM = 'FV 121/2026'")}).asInt();
-    captureModal(QStringLiteral("settlements-settled"), [&] { okna.RozliczTbl->Execute(rozliczona); });
+    captureModal(QStringLiteral("settlements-settled"), [&] { okna.RozliczTbl().Execute(rozliczona); });
     // The question before deleting a sale with its settlements, answered No.
     QTimer::singleShot(300, [this] {
         auto *pytanie = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -221,17 +221,17 @@ int ScreenshotTour::run()
         QtMessageBoxes pytania;
         documents::ObszarRoboczy::Usun(m_program.dm(), sprzedaz, pytania);
     }
-    captureModal(QStringLiteral("repayments"), [&] { okna.RozlKredytTbl->Execute(kredyt); });
-    okna.Rozliczenia.Otworz_qRozlicz(kredyt);
+    captureModal(QStringLiteral("repayments"), [&] { okna.RozlKredytTbl().Execute(kredyt); });
+    okna.Rozliczenia().Otworz_qRozlicz(kredyt);
     captureModal(QStringLiteral("repayment"), [&] {
-        okna.RozlKredytFrm->Popraw(okna.Rozliczenia.qRozlicz.value(0, QStringLiteral("ROZLICZ_ID")).asInt());
+        okna.RozlKredytFrm().Popraw(okna.Rozliczenia().qRozlicz.value(0, QStringLiteral("ROZLICZ_ID")).asInt());
     });
 
     // The summaries of the workspace.
     captureModal(QStringLiteral("summary-months"), [&] {
-        okna.PodsumowanieMiesFrm->Execute(Global.aktFirmaId(), KodOper[toSprzedaz], OpisOper[toSprzedaz]);
+        okna.PodsumowanieMiesFrm().Execute(Global.aktFirmaId(), KodOper[toSprzedaz], OpisOper[toSprzedaz]);
     });
-    captureModal(QStringLiteral("summary-accounts"), [&] { okna.PodsumowanieKontaFrm->Execute(Global.aktFirmaId()); });
+    captureModal(QStringLiteral("summary-accounts"), [&] { okna.PodsumowanieKontaFrm().Execute(Global.aktFirmaId()); });
 
     // The first page of every printout, and the preview and the choice of
     // the PLN value printout.
@@ -239,22 +239,22 @@ int ScreenshotTour::run()
         using reports::RaportyRoznic;
         const QString firma = Global.aktFirmaNzw().trimmed();
         const QDate dzis = QDate::currentDate();
-        okna.Dokumenty.OtworzRR(Global.aktFirmaId(), dzis.year(), dzis.month());
-        okna.Dokumenty.OtworzSP(Global.aktFirmaId(), dzis.year(), dzis.month());
-        okna.KontoRap.Otworz(Global.aktFirmaId());
-        okna.Dokumenty.Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
+        okna.Dokumenty().OtworzRR(Global.aktFirmaId(), dzis.year(), dzis.month());
+        okna.Dokumenty().OtworzSP(Global.aktFirmaId(), dzis.year(), dzis.month());
+        okna.KontoRap().Otworz(Global.aktFirmaId());
+        okna.Dokumenty().Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
         reports::ListaDoDruku lista;
-        lista.WczytajRR(okna.Dokumenty.qTrans);
+        lista.WczytajRR(okna.Dokumenty().qTrans);
         const std::pair<const char *, reports::DokumentRaportu> raporty[] = {
-            {"report-rr", RaportyRoznic::RR_GeneralReport(okna.Dokumenty.qRR, firma)},
-            {"report-rr-det", RaportyRoznic::RR_Report(okna.Dokumenty.qRR, firma)},
-            {"report-sp", RaportyRoznic::SP_GeneralReport(okna.Dokumenty.qSP, firma)},
-            {"report-sp-det", RaportyRoznic::SP_Report(okna.Dokumenty.qSP, firma)},
-            {"report-account", reports::RaportKonta::KontoRap(okna.KontoRap.qKontoRap, firma)},
+            {"report-rr", RaportyRoznic::RR_GeneralReport(okna.Dokumenty().qRR, firma)},
+            {"report-rr-det", RaportyRoznic::RR_Report(okna.Dokumenty().qRR, firma)},
+            {"report-sp", RaportyRoznic::SP_GeneralReport(okna.Dokumenty().qSP, firma)},
+            {"report-sp-det", RaportyRoznic::SP_Report(okna.Dokumenty().qSP, firma)},
+            {"report-account", reports::RaportKonta::KontoRap(okna.KontoRap().qKontoRap, firma)},
             {"report-pln", reports::RaportPrzeliczenia::frxFaktury(lista.zaznaczone())},
             {"report-rate-check",
              reports::RaportKontroliKursow::Raport(
-                 reports::KontrolaKursow::Sprawdz(okna.dm, Global.aktFirmaId(), dzis.year(), dzis.month()), firma)},
+                 reports::KontrolaKursow::Sprawdz(okna.dm(), Global.aktFirmaId(), dzis.year(), dzis.month()), firma)},
         };
         for (const auto &[nazwa, dokument] : raporty) {
             const QString path = QDir(m_out).filePath(QLatin1String(nazwa) + QStringLiteral(".png"));
@@ -264,7 +264,7 @@ int ScreenshotTour::run()
                 m_failed.append(path);
         }
         captureModal(QStringLiteral("report-preview"),
-                     [&] { reports::PodgladRaportu::pokaz(RaportyRoznic::RR_GeneralReport(okna.Dokumenty.qRR, firma), &main); });
+                     [&] { reports::PodgladRaportu::pokaz(RaportyRoznic::RR_GeneralReport(okna.Dokumenty().qRR, firma), &main); });
         // "Zapisz PDF": Qt's own file choice (in Polish) proposing the report's file name.
         captureModal(QStringLiteral("report-save-pdf"), [&] {
             QTimer::singleShot(100, [] {
@@ -273,24 +273,24 @@ int ScreenshotTour::run()
                     p->close();
                 }
             });
-            reports::PodgladRaportu::pokaz(RaportyRoznic::SP_GeneralReport(okna.Dokumenty.qSP, firma), &main);
+            reports::PodgladRaportu::pokaz(RaportyRoznic::SP_GeneralReport(okna.Dokumenty().qSP, firma), &main);
         });
-        captureModal(QStringLiteral("pln-choice"), [&] { okna.WartPLNDrukFrm->Execute(); });
+        captureModal(QStringLiteral("pln-choice"), [&] { okna.WartPLNDrukFrm().Execute(); });
         // The month's rate check, on the demo's slips.
         captureModal(QStringLiteral("rate-check"), [&] {
-            okna.KontrolaKursowFrm->Execute(Global.aktFirmaId(), firma, dzis.year(), dzis.month());
+            okna.KontrolaKursowFrm().Execute(Global.aktFirmaId(), firma, dzis.year(), dzis.month());
         });
     }
 
     // A posting run of the demo company, then its reversal: the data end as
     // they began.
-    captureModal(QStringLiteral("posting"), [&] { okna.KsiegowanieFrm->Execute(); }, [](QWidget *w) {
+    captureModal(QStringLiteral("posting"), [&] { okna.KsiegowanieFrm().Execute(); }, [](QWidget *w) {
         ZgodaNaWszystko zgoda;
         static_cast<posting::TPrzebiegFrm *>(w)->UruchomBtnClick();
         if (!zgoda.komunikaty.contains(posting::Ksiegowanie::Zakonczone))
             std::fprintf(stderr, "the demo run stopped: %s\n", qPrintable(zgoda.komunikaty.join(QLatin1Char('\n'))));
     });
-    captureModal(QStringLiteral("unposting"), [&] { okna.OdksiegujFrm->Execute(); }, [](QWidget *w) {
+    captureModal(QStringLiteral("unposting"), [&] { okna.OdksiegujFrm().Execute(); }, [](QWidget *w) {
         ZgodaNaWszystko zgoda;
         static_cast<posting::TPrzebiegFrm *>(w)->UruchomBtnClick();
     });

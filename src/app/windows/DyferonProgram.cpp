@@ -65,7 +65,7 @@ bool DyferonProgram::Start(const QString &configDirectory)
 
 bool DyferonProgram::Zaloguj()
 {
-    if (core::TerminationSignals::requested() || !m_okna->LoginFrm->Autoryzacja()
+    if (core::TerminationSignals::requested() || !m_okna->LoginFrm().Autoryzacja()
         || core::TerminationSignals::requested())
         return false;
     m_main->show();

@@ -185,11 +185,11 @@ void TMainFrm::FormActivate()
     if (!m_okna)
         return;
     if (Inicjalizacja) {
-        if (!m_okna->dm.Database().isOpen()) {
+        if (!m_okna->dm().Database().isOpen()) {
             close();
             return;
         }
-        m_okna->UstawBiezacaFirme(m_okna->Firmy.Inicjuj(GetCurrentFirmId()));
+        m_okna->UstawBiezacaFirme(m_okna->Firmy().Inicjuj(GetCurrentFirmId()));
         UstawMenu();
         OpiszFirme();
         Inicjalizacja = false;
@@ -200,14 +200,14 @@ void TMainFrm::FormActivate()
 
 void TMainFrm::UstawMenu()
 {
-    const GlowneOkno::Menu m = GlowneOkno::UstawMenu(m_okna->Kartoteka, App_Operator, Global.aktFirmaId());
+    const GlowneOkno::Menu m = GlowneOkno::UstawMenu(m_okna->Kartoteka(), App_Operator, Global.aktFirmaId());
     mnuUzytkownicy->setVisible(m.uzytkownicyWidoczne);
     mnuOdksieguj->setEnabled(m.odksiegowanieAktywne);
 }
 
 void TMainFrm::UstawPrzyciski()
 {
-    const GlowneOkno::Przyciski p = GlowneOkno::UstawPrzyciski(m_okna->Kartoteka, Global.aktFirmaId());
+    const GlowneOkno::Przyciski p = GlowneOkno::UstawPrzyciski(m_okna->Kartoteka(), Global.aktFirmaId());
     WybierzFirmaBtn->setEnabled(p.wybierzFirme);
     DokumBtn->setEnabled(p.dokumenty);
 }
@@ -219,7 +219,7 @@ void TMainFrm::OpiszFirme()
 
 void TMainFrm::OpiszDataPub()
 {
-    lblTabData->setText(GlowneOkno::OpiszDataPub(m_okna->Kursy));
+    lblTabData->setText(GlowneOkno::OpiszDataPub(m_okna->Kursy()));
 }
 
 void TMainFrm::closeEvent(QCloseEvent *event)
@@ -234,8 +234,8 @@ void TMainFrm::closeEvent(QCloseEvent *event)
 
 void TMainFrm::WybierzFirme()
 {
-    if (m_okna->WybierzFirmaFrm->Execute()) {
-        m_okna->UstawBiezacaFirme(m_okna->WybierzFirmaFrm->IdFirmy(), m_okna->WybierzFirmaFrm->NazwaFirmy());
+    if (m_okna->WybierzFirmaFrm().Execute()) {
+        m_okna->UstawBiezacaFirme(m_okna->WybierzFirmaFrm().IdFirmy(), m_okna->WybierzFirmaFrm().NazwaFirmy());
         OpiszFirme();
         UstawMenu();
     }
@@ -244,8 +244,8 @@ void TMainFrm::WybierzFirme()
 
 void TMainFrm::actFirmy()
 {
-    if (m_okna->FirmyTbl->Execute()) {
-        if (const auto firma = m_okna->Firmy.AktualizujBiezaca(m_okna->BiezacaFirma())) {
+    if (m_okna->FirmyTbl().Execute()) {
+        if (const auto firma = m_okna->Firmy().AktualizujBiezaca(m_okna->BiezacaFirma())) {
             m_okna->UstawBiezacaFirme(*firma);
             OpiszFirme();
             UstawMenu();
@@ -256,62 +256,62 @@ void TMainFrm::actFirmy()
 
 void TMainFrm::actUzytkownicy()
 {
-    m_okna->OperatorzyFrm->Execute();
+    m_okna->OperatorzyFrm().Execute();
     FormActivate();
 }
 
 void TMainFrm::actZmianaHasla()
 {
-    m_okna->ZmianaHaslaFrm->Execute();
+    m_okna->ZmianaHaslaFrm().Execute();
     FormActivate();
 }
 
 void TMainFrm::actWersja()
 {
-    m_okna->AboutFrm->Execute();
+    m_okna->AboutFrm().Execute();
     FormActivate();
 }
 
 void TMainFrm::actZakoncz()
 {
-    m_okna->dm.Zamknij();
+    m_okna->dm().Zamknij();
     close();
 }
 
 void TMainFrm::actDokumenty()
 {
-    m_okna->DokumTbl->Execute();
+    m_okna->DokumTbl().Execute();
     FormActivate();
 }
 
 void TMainFrm::actKsieguj()
 {
-    m_okna->KsiegowanieFrm->Execute();
-    if (m_okna->KsiegowanieFrm->Zakonczono())
+    m_okna->KsiegowanieFrm().Execute();
+    if (m_okna->KsiegowanieFrm().Zakonczono())
         UstawMenu();
     FormActivate();
 }
 
 void TMainFrm::actOdksieguj()
 {
-    m_okna->OdksiegujFrm->Execute();
-    if (m_okna->OdksiegujFrm->Zakonczono())
+    m_okna->OdksiegujFrm().Execute();
+    if (m_okna->OdksiegujFrm().Zakonczono())
         UstawMenu();
     FormActivate();
 }
 
 void TMainFrm::actKursyBiezace()
 {
-    m_okna->WczytajFrm->Execute();
-    if (m_okna->WczytajFrm->BylDopis())
+    m_okna->WczytajFrm().Execute();
+    if (m_okna->WczytajFrm().BylDopis())
         OpiszDataPub();
     FormActivate();
 }
 
 void TMainFrm::actKursyPoprzedni()
 {
-    m_okna->WczytajFrm->Archiwum(GlowneOkno::RokArchiwum(Clock::today()));
-    if (m_okna->WczytajFrm->BylDopis())
+    m_okna->WczytajFrm().Archiwum(GlowneOkno::RokArchiwum(Clock::today()));
+    if (m_okna->WczytajFrm().BylDopis())
         OpiszDataPub();
     FormActivate();
 }

@@ -35,118 +35,234 @@
 namespace app {
 
 TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
-    : dm(module), Kartoteka(module), Firmy(module, Kartoteka, core::MessageSink::program()), Kursy(module), Dokumenty(module), Sumy(module), Rozliczenia(module), KontoRap(module)
+    : m_dm(module), m_mainWindow(mainWindow), m_kartoteka(module),
+      m_firmy(module, m_kartoteka, core::MessageSink::program()), m_kursy(module), m_dokumenty(module), m_sumy(module),
+      m_rozliczenia(module), m_kontoRap(module)
 {
-    // The dialogs belong to the main window, which centres and deletes them;
-    // the login shows before the main window and stands on its own.
-    WczytajFrm = new rates::TWczytajFrm(dm, db::KonfigPlik(), mainWindow);
-    FirmaFrm = new TFirmaFrm(Firmy, mainWindow);
-    FirmyTbl = new TFirmyTbl(Kartoteka, Firmy, *FirmaFrm, mainWindow);
-    AboutFrm = new TAboutFrm(mainWindow);
-    WybierzFirmaFrm = new TWybierzFirmaFrm(dm, mainWindow);
-    ZmianaHaslaFrm = new TZmianaHaslaFrm(dm, mainWindow);
-    OperatorzyFrm = new TOperatorzyFrm(dm, mainWindow);
-    WyborWalutyFrm = new documents::TWyborWalutyFrm(dm, mainWindow);
-    DokumFrm = new documents::TDokumFrm(dm, Kursy, Dokumenty, mainWindow);
-    TransBankFrm = new documents::TTransBankFrm(dm, Kursy, Dokumenty, mainWindow);
-    KredytFrm = new documents::TKredytFrm(dm, Kursy, Dokumenty, mainWindow);
-    DokumTbl = new documents::TDokumTbl(dm, Dokumenty, *WyborWalutyFrm, *DokumFrm, *TransBankFrm, *KredytFrm, mainWindow);
-    RozliczFrm = new settlements::TRozliczFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
-    using settlements::TRozliczTbl;
-    RozliczTbl = new TRozliczTbl(TRozliczTbl::Rodzaj::Faktury, dm, Sumy, Rozliczenia,
-                                 {[this](int id) { RozliczFrm->Dopisz(id); }, [this](int id) { RozliczFrm->Popraw(id); }},
-                                 mainWindow);
-    RozlKredytFrm = new settlements::TRozlKredytFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
-    RozlKredytTbl = new TRozliczTbl(TRozliczTbl::Rodzaj::Kredyty, dm, Sumy, Rozliczenia,
-                                    {[this](int id) { RozlKredytFrm->Dopisz(id); }, [this](int id) { RozlKredytFrm->Popraw(id); }},
-                                    mainWindow);
-    PodsumowanieKontaFrm = new reports::TPodsumowanieKontaFrm(dm, mainWindow);
-    PodsumowanieMiesFrm = new reports::TPodsumowanieMiesFrm(dm, mainWindow);
-    WartPLNDrukFrm = new reports::TWartPLNDrukFrm(Dokumenty.qTrans, mainWindow);
-    documents::TDokumTbl::Wyjscia wyjscia;
-    wyjscia.jestFirma = [this] { return Kartoteka.jestFirma(); };
-    wyjscia.rozlicz = [this](int transId, core::TOperacja operacja) {
-        if (operacja == core::toKredyt)
-            RozlKredytTbl->Execute(transId);
-        else
-            RozliczTbl->Execute(transId);
-    };
-    wyjscia.podsumowanieMiesiecy = [this](int firmaId, core::TOperacja operacja) {
-        PodsumowanieMiesFrm->Execute(firmaId, core::KodOper[operacja], core::OpisOper[operacja]);
-    };
-    wyjscia.podsumowanieKonta = [this](int firmaId) { PodsumowanieKontaFrm->Execute(firmaId); };
-    wyjscia.wydruk = [this](const QString &akcja) { Wydruk(akcja); };
-    wyjscia.poprawRozliczenie = [this](int transId, int rozliczId, core::TOperacja operacja) {
-        Rozliczenia.Otworz_qRozlicz(transId);
-        if (operacja == core::toKredyt)
-            RozlKredytFrm->Popraw(rozliczId);
-        else
-            RozliczFrm->Popraw(rozliczId);
-    };
-    DokumTbl->setWyjscia(wyjscia);
-    KontrolaKursowFrm = new reports::TKontrolaKursowFrm(dm, mainWindow);
-    QObject::connect(KontrolaKursowFrm, &reports::TKontrolaKursowFrm::poprawa, DokumTbl,
-                     [this](int transId, int rozliczId, const QString &kodOper) {
-                         core::UserAction::run([&] { DokumTbl->PoprawPozycje(transId, rozliczId, kodOper); });
-                     });
-    KsiegowanieFrm = new posting::TPrzebiegFrm(std::make_unique<posting::PrzebiegKsiegowania>(dm), mainWindow);
-    KsiegowanieFrm->ZamknijListy = [this] { ZamknijListy(); };
-    OdksiegujFrm = new posting::TPrzebiegFrm(std::make_unique<posting::PrzebiegOdksiegowania>(dm), mainWindow);
-    OdksiegujFrm->ZamknijListy = [this] { ZamknijListy(); };
-    LoginFrm = std::make_unique<TLoginFrm>(dm);
 }
 
 TOkna::~TOkna()
 {
-    // The windows showing the shared lists go before the lists.
-    delete WartPLNDrukFrm;
-    delete RozlKredytTbl;
-    delete RozlKredytFrm;
-    delete RozliczTbl;
-    delete RozliczFrm;
-    delete DokumTbl;
-    delete DokumFrm;
-    delete TransBankFrm;
-    delete KredytFrm;
-    delete WyborWalutyFrm;
+    // The windows go before the shared lists they show, each before the
+    // windows it uses.
+    while (!m_utworzone.isEmpty())
+        delete m_utworzone.takeLast().data();
+}
+
+template <typename Okno, typename Nowe>
+Okno &TOkna::okno(Okno *&w, Nowe nowe)
+{
+    if (!w) {
+        // The dialogs belong to the main window, which centres them.
+        w = nowe();
+        m_utworzone.append(w);
+    }
+    return *w;
+}
+
+TLoginFrm &TOkna::LoginFrm()
+{
+    // The login shows before the main window and stands on its own.
+    if (!m_loginFrm)
+        m_loginFrm = std::make_unique<TLoginFrm>(m_dm);
+    return *m_loginFrm;
+}
+
+TAboutFrm &TOkna::AboutFrm()
+{
+    return okno(m_aboutFrm, [this] { return new TAboutFrm(m_mainWindow); });
+}
+
+TFirmaFrm &TOkna::FirmaFrm()
+{
+    return okno(m_firmaFrm, [this] { return new TFirmaFrm(m_firmy, m_mainWindow); });
+}
+
+TFirmyTbl &TOkna::FirmyTbl()
+{
+    return okno(m_firmyTbl, [this] { return new TFirmyTbl(m_kartoteka, m_firmy, FirmaFrm(), m_mainWindow); });
+}
+
+TWybierzFirmaFrm &TOkna::WybierzFirmaFrm()
+{
+    return okno(m_wybierzFirmaFrm, [this] { return new TWybierzFirmaFrm(m_dm, m_mainWindow); });
+}
+
+TOperatorzyFrm &TOkna::OperatorzyFrm()
+{
+    return okno(m_operatorzyFrm, [this] { return new TOperatorzyFrm(m_dm, m_mainWindow); });
+}
+
+TZmianaHaslaFrm &TOkna::ZmianaHaslaFrm()
+{
+    return okno(m_zmianaHaslaFrm, [this] { return new TZmianaHaslaFrm(m_dm, m_mainWindow); });
+}
+
+rates::TWczytajFrm &TOkna::WczytajFrm()
+{
+    return okno(m_wczytajFrm, [this] { return new rates::TWczytajFrm(m_dm, db::KonfigPlik(), m_mainWindow); });
+}
+
+documents::TWyborWalutyFrm &TOkna::WyborWalutyFrm()
+{
+    return okno(m_wyborWalutyFrm, [this] { return new documents::TWyborWalutyFrm(m_dm, m_mainWindow); });
+}
+
+documents::TDokumFrm &TOkna::DokumFrm()
+{
+    return okno(m_dokumFrm, [this] { return new documents::TDokumFrm(m_dm, m_kursy, m_dokumenty, m_mainWindow); });
+}
+
+documents::TTransBankFrm &TOkna::TransBankFrm()
+{
+    return okno(m_transBankFrm, [this] { return new documents::TTransBankFrm(m_dm, m_kursy, m_dokumenty, m_mainWindow); });
+}
+
+documents::TKredytFrm &TOkna::KredytFrm()
+{
+    return okno(m_kredytFrm, [this] { return new documents::TKredytFrm(m_dm, m_kursy, m_dokumenty, m_mainWindow); });
+}
+
+documents::TDokumTbl &TOkna::DokumTbl()
+{
+    return okno(m_dokumTbl, [this] {
+        auto *w = new documents::TDokumTbl(m_dm, m_dokumenty, WyborWalutyFrm(), DokumFrm(), TransBankFrm(), KredytFrm(),
+                                           m_mainWindow);
+        documents::TDokumTbl::Wyjscia wyjscia;
+        wyjscia.jestFirma = [this] { return m_kartoteka.jestFirma(); };
+        wyjscia.rozlicz = [this](int transId, core::TOperacja operacja) {
+            (operacja == core::toKredyt ? RozlKredytTbl() : RozliczTbl()).Execute(transId);
+        };
+        wyjscia.podsumowanieMiesiecy = [this](int firmaId, core::TOperacja operacja) {
+            PodsumowanieMiesFrm().Execute(firmaId, core::KodOper[operacja], core::OpisOper[operacja]);
+        };
+        wyjscia.podsumowanieKonta = [this](int firmaId) { PodsumowanieKontaFrm().Execute(firmaId); };
+        wyjscia.wydruk = [this](const QString &akcja) { Wydruk(akcja); };
+        wyjscia.poprawRozliczenie = [this](int transId, int rozliczId, core::TOperacja operacja) {
+            m_rozliczenia.Otworz_qRozlicz(transId);
+            if (operacja == core::toKredyt)
+                RozlKredytFrm().Popraw(rozliczId);
+            else
+                RozliczFrm().Popraw(rozliczId);
+        };
+        w->setWyjscia(wyjscia);
+        return w;
+    });
+}
+
+settlements::TRozliczFrm &TOkna::RozliczFrm()
+{
+    return okno(m_rozliczFrm, [this] { return new settlements::TRozliczFrm(m_dm, m_sumy, m_rozliczenia, m_kursy, m_mainWindow); });
+}
+
+settlements::TRozliczTbl &TOkna::RozliczTbl()
+{
+    using settlements::TRozliczTbl;
+    return okno(m_rozliczTbl, [this] {
+        return new TRozliczTbl(TRozliczTbl::Rodzaj::Faktury, m_dm, m_sumy, m_rozliczenia,
+                               {[this](int id) { RozliczFrm().Dopisz(id); }, [this](int id) { RozliczFrm().Popraw(id); }},
+                               m_mainWindow);
+    });
+}
+
+settlements::TRozlKredytFrm &TOkna::RozlKredytFrm()
+{
+    return okno(m_rozlKredytFrm,
+                [this] { return new settlements::TRozlKredytFrm(m_dm, m_sumy, m_rozliczenia, m_kursy, m_mainWindow); });
+}
+
+settlements::TRozliczTbl &TOkna::RozlKredytTbl()
+{
+    using settlements::TRozliczTbl;
+    return okno(m_rozlKredytTbl, [this] {
+        return new TRozliczTbl(TRozliczTbl::Rodzaj::Kredyty, m_dm, m_sumy, m_rozliczenia,
+                               {[this](int id) { RozlKredytFrm().Dopisz(id); }, [this](int id) { RozlKredytFrm().Popraw(id); }},
+                               m_mainWindow);
+    });
+}
+
+posting::TPrzebiegFrm &TOkna::KsiegowanieFrm()
+{
+    return okno(m_ksiegowanieFrm, [this] {
+        auto *w = new posting::TPrzebiegFrm(std::make_unique<posting::PrzebiegKsiegowania>(m_dm), m_mainWindow);
+        w->ZamknijListy = [this] { ZamknijListy(); };
+        return w;
+    });
+}
+
+posting::TPrzebiegFrm &TOkna::OdksiegujFrm()
+{
+    return okno(m_odksiegujFrm, [this] {
+        auto *w = new posting::TPrzebiegFrm(std::make_unique<posting::PrzebiegOdksiegowania>(m_dm), m_mainWindow);
+        w->ZamknijListy = [this] { ZamknijListy(); };
+        return w;
+    });
+}
+
+reports::TPodsumowanieKontaFrm &TOkna::PodsumowanieKontaFrm()
+{
+    return okno(m_podsumowanieKontaFrm, [this] { return new reports::TPodsumowanieKontaFrm(m_dm, m_mainWindow); });
+}
+
+reports::TPodsumowanieMiesFrm &TOkna::PodsumowanieMiesFrm()
+{
+    return okno(m_podsumowanieMiesFrm, [this] { return new reports::TPodsumowanieMiesFrm(m_dm, m_mainWindow); });
+}
+
+reports::TWartPLNDrukFrm &TOkna::WartPLNDrukFrm()
+{
+    return okno(m_wartPLNDrukFrm, [this] { return new reports::TWartPLNDrukFrm(m_dokumenty.qTrans, m_mainWindow); });
+}
+
+reports::TKontrolaKursowFrm &TOkna::KontrolaKursowFrm()
+{
+    return okno(m_kontrolaKursowFrm, [this] {
+        auto *w = new reports::TKontrolaKursowFrm(m_dm, m_mainWindow);
+        // A double click corrects the row in the workspace's entry dialog.
+        QObject::connect(w, &reports::TKontrolaKursowFrm::poprawa, w,
+                         [this](int transId, int rozliczId, const QString &kodOper) {
+                             core::UserAction::run([&] { DokumTbl().PoprawPozycje(transId, rozliczId, kodOper); });
+                         });
+        return w;
+    });
 }
 
 void TOkna::UstawBiezacaFirme(int firmaId, const QString &nazwa)
 {
     core::Global.UstawFirma(firmaId, nazwa);
-    dm.AktFirma.Append(core::Global.aktFirmaNzw());
+    m_dm.AktFirma.Append(core::Global.aktFirmaNzw());
 }
 
 void TOkna::ZamknijListy()
 {
-    Dokumenty.Zamknij();
-    Rozliczenia.Zamknij();
+    m_dokumenty.Zamknij();
+    m_rozliczenia.Zamknij();
 }
 
 void TOkna::Wydruk(const QString &akcja)
 {
     using reports::RaportyRoznic;
     const QString firma = core::Global.aktFirmaNzw().trimmed();
-    QWidget *okno = DokumTbl;
+    QWidget *okno = &DokumTbl();
     if (akcja == QLatin1String("actDruk_Wylicz")) {
-        WartPLNDrukFrm->Execute();
+        WartPLNDrukFrm().Execute();
     } else if (akcja == QLatin1String("actDruk_RR_Og")) {
-        reports::PodgladRaportu::pokaz(RaportyRoznic::RR_GeneralReport(Dokumenty.qRR, firma), okno);
+        reports::PodgladRaportu::pokaz(RaportyRoznic::RR_GeneralReport(m_dokumenty.qRR, firma), okno);
     } else if (akcja == QLatin1String("actDruk_RR_Det")) {
-        reports::PodgladRaportu::pokaz(RaportyRoznic::RR_Report(Dokumenty.qRR, firma), okno);
+        reports::PodgladRaportu::pokaz(RaportyRoznic::RR_Report(m_dokumenty.qRR, firma), okno);
     } else if (akcja == QLatin1String("actDruk_SP_Og")) {
-        reports::PodgladRaportu::pokaz(RaportyRoznic::SP_GeneralReport(Dokumenty.qSP, firma), okno);
+        reports::PodgladRaportu::pokaz(RaportyRoznic::SP_GeneralReport(m_dokumenty.qSP, firma), okno);
     } else if (akcja == QLatin1String("actDruk_SP_Det")) {
-        reports::PodgladRaportu::pokaz(RaportyRoznic::SP_Report(Dokumenty.qSP, firma), okno);
+        reports::PodgladRaportu::pokaz(RaportyRoznic::SP_Report(m_dokumenty.qSP, firma), okno);
     } else if (akcja == QLatin1String("actDruk_KontoRap")) {
-        KontoRap.Otworz(core::Global.aktFirmaId());
+        m_kontoRap.Otworz(core::Global.aktFirmaId());
         // The account as it stands, its file named after the workspace's month.
-        reports::DokumentRaportu raport = reports::RaportKonta::KontoRap(KontoRap.qKontoRap, firma);
+        reports::DokumentRaportu raport = reports::RaportKonta::KontoRap(m_kontoRap.qKontoRap, firma);
         raport.rok = core::Global.aktRok();
         raport.miesiac = core::Global.aktMies();
         reports::PodgladRaportu::pokaz(raport, okno);
     } else if (akcja == QLatin1String("actKontrolaKursow")) {
-        KontrolaKursowFrm->Execute(core::Global.aktFirmaId(), firma, core::Global.aktRok(), core::Global.aktMies());
+        KontrolaKursowFrm().Execute(core::Global.aktFirmaId(), firma, core::Global.aktRok(), core::Global.aktMies());
     }
 }
 
