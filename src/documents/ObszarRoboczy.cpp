@@ -51,9 +51,9 @@ bool maWiersz(const db::Dataset &q)
 
 } // namespace
 
-ObszarRoboczy::Przyciski ObszarRoboczy::UstawPrzyciski(bool jestFirma, bool listaMaWiersz, TOperacja operacja)
+ObszarRoboczy::Czynnosci ObszarRoboczy::DozwoloneCzynnosci(bool jestFirma, bool listaMaWiersz, TOperacja operacja)
 {
-    Przyciski p;
+    Czynnosci p;
     p.dopisz = jestFirma;
     p.popraw = p.usun = p.rozlicz = p.podsumowanie = p.wylicz = listaMaWiersz;
     if (bankowa(operacja))
@@ -61,7 +61,7 @@ ObszarRoboczy::Przyciski ObszarRoboczy::UstawPrzyciski(bool jestFirma, bool list
     return p;
 }
 
-ObszarRoboczy::UkladTrans ObszarRoboczy::UstawTransGrid(TOperacja operacja, const UkladTrans &poprzedni)
+ObszarRoboczy::UkladTrans ObszarRoboczy::UkladDokumentow(TOperacja operacja, const UkladTrans &poprzedni)
 {
     UkladTrans u = poprzedni;
     if (bankowa(operacja)) {

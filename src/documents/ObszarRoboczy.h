@@ -22,7 +22,8 @@ namespace documents {
 class ObszarRoboczy
 {
 public:
-    struct Przyciski
+    // What the workspace allows on the documents' list.
+    struct Czynnosci
     {
         bool dopisz = false;
         bool popraw = false;
@@ -70,9 +71,12 @@ public:
         bool kontoRap = false;
     };
 
-    static Przyciski UstawPrzyciski(bool jestFirma, bool listaMaWiersz, core::TOperacja operacja);
-    // For a loan only columns 1 and 6 change; the others stay as they were.
-    static UkladTrans UstawTransGrid(core::TOperacja operacja, const UkladTrans &poprzedni);
+    // Adding with a current company; the rest on a document of the list; no
+    // settling of a bank operation.
+    static Czynnosci DozwoloneCzynnosci(bool jestFirma, bool listaMaWiersz, core::TOperacja operacja);
+    // The documents grid of the kind. For a loan only columns 1 and 6
+    // change; the others stay as they were.
+    static UkladTrans UkladDokumentow(core::TOperacja operacja, const UkladTrans &poprzedni);
     // The first month whose button is down, 1 when none is.
     static int WyznMiesRozlicz(const QList<bool> &wcisniete);
     static Okres Zakres(int rok, int mies);

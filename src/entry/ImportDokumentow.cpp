@@ -360,7 +360,7 @@ void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w)
         p.kurs = k.kurs;
     }
     // The deposit box of a new sale's settlement is ticked unless the file says N.
-    p.wplata = settlements::Rozliczenie::UstawCheckBox(p).widoczne && flaga(w, QStringLiteral("wplata")) != QLatin1String("N");
+    p.wplata = settlements::Rozliczenie::MozliwoscWplaty(p).mozliwa && flaga(w, QStringLiteral("wplata")) != QLatin1String("N");
     ostrzez(w.numer, settlements::Rozliczenie::Pytanie(p));
     const QString ostrzezenie = settlements::Rozliczenie::Sprawdz(p, maks);
     if (!ostrzezenie.isEmpty())

@@ -62,24 +62,24 @@ db::Dataset::Record Rozliczenie::KolumnyRoznic(const RoznicaKursowa &r)
     return k;
 }
 
-Rozliczenie::PoleWplaty Rozliczenie::UstawCheckBox(const PolaRozliczenia &p)
+Rozliczenie::OpcjaWplaty Rozliczenie::MozliwoscWplaty(const PolaRozliczenia &p)
 {
-    PoleWplaty w;
+    OpcjaWplaty w;
     if (p.dokument.Operacja() != toSprzedaz)
         return w;
     if (p.nowy) {
-        w.widoczne = true;
-        w.podpis = QStringLiteral("Dopisz wpłatę na rachunek bankowy");
+        w.mozliwa = true;
+        w.opis = QStringLiteral("Dopisz wpłatę na rachunek bankowy");
     } else if (p.wplataTransId > 0) {
-        w.widoczne = true;
-        w.podpis = QStringLiteral("Aktualizuj wpłatę na rachunek bankowy");
+        w.mozliwa = true;
+        w.opis = QStringLiteral("Aktualizuj wpłatę na rachunek bankowy");
     }
     return w;
 }
 
 bool Rozliczenie::ZapisujeWplate(const PolaRozliczenia &p)
 {
-    return UstawCheckBox(p).widoczne && p.wplata && p.netto + p.vat >= Currency();
+    return MozliwoscWplaty(p).mozliwa && p.wplata && p.netto + p.vat >= Currency();
 }
 
 bool Rozliczenie::MoznaDopisac(const TTransakcja &dokument, const TPara &rozliczone)

@@ -52,14 +52,15 @@ public:
     // PLUS/MINUS pair the one that holds the difference (the other NULL).
     static db::Dataset::Record KolumnyRoznic(const RoznicaKursowa &r);
 
-    // The deposit box: shown for a sale (new, or a correction of a
-    // settlement with its deposit), with its caption.
-    struct PoleWplaty
+    // Whether the settlement may enter the received money as a deposit on
+    // the account: a new settlement of a sale, or the correction of one with
+    // its deposit; what entering it means ("Dopisz ...", "Aktualizuj ...").
+    struct OpcjaWplaty
     {
-        bool widoczne = false;
-        QString podpis;
+        bool mozliwa = false;
+        QString opis;
     };
-    static PoleWplaty UstawCheckBox(const PolaRozliczenia &p);
+    static OpcjaWplaty MozliwoscWplaty(const PolaRozliczenia &p);
     // Whether saving writes (or rewrites) the deposit: a sale, the box
     // shown and ticked, and money received (a refund is never a deposit).
     static bool ZapisujeWplate(const PolaRozliczenia &p);

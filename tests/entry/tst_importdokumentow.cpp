@@ -372,7 +372,7 @@ void TestImportDokumentow::sameRowsAsTheDialogs()
             p.kurs = k.kurs;
             p.dataKursu = k.dataKursu;
         }
-        p.wplata = settlements::Rozliczenie::UstawCheckBox(p).widoczne && wplata;
+        p.wplata = settlements::Rozliczenie::MozliwoscWplaty(p).mozliwa && wplata;
         settlements::ZapisRozliczenia::Zapisz(sesja, p);
     };
     const int fv1 = dokument(toSprzedaz, "EUR", "Kowalski „Ósemka”", "FV 1", d(2024, 3, 4), "1000", "230", "", Date());

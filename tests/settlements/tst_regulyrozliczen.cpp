@@ -435,19 +435,19 @@ void TestRegulyRozliczen::refundNeverADeposit()
     TTransakcja dok = dokument(QStringLiteral("S"), "-100", "0", "4");
     PolaRozliczenia p = pola(dok, zl(-100), Currency(), c(41000));
     p.wplata = true;
-    QVERIFY(Rozliczenie::UstawCheckBox(p).widoczne);
+    QVERIFY(Rozliczenie::MozliwoscWplaty(p).mozliwa);
     QVERIFY(!Rozliczenie::ZapisujeWplate(p));
     const int id = ZapisRozliczenia::Zapisz(m_s->sesja(), p);
     QCOMPARE(m_s->one(QStringLiteral("SELECT WPLATA_TRANS_ID FROM ROZLICZ WHERE ROZLICZ_ID = %1").arg(id)), QStringLiteral("0"));
     QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM TRANS WHERE KOD_OPER = '+'")), QStringLiteral("0"));
     // A purchase never has the box.
     TTransakcja zakup = dokument(QStringLiteral("Z"), "100", "0", "4");
-    QVERIFY(!Rozliczenie::UstawCheckBox(pola(zakup, zl(1), Currency(), zl(4))).widoczne);
+    QVERIFY(!Rozliczenie::MozliwoscWplaty(pola(zakup, zl(1), Currency(), zl(4))).mozliwa);
     // A correction of a sale settlement shows it only when it has a deposit.
     p.nowy = false;
-    QVERIFY(!Rozliczenie::UstawCheckBox(p).widoczne);
+    QVERIFY(!Rozliczenie::MozliwoscWplaty(p).mozliwa);
     p.wplataTransId = 5;
-    QCOMPARE(Rozliczenie::UstawCheckBox(p).podpis, QStringLiteral("Aktualizuj wpłatę na rachunek bankowy"));
+    QCOMPARE(Rozliczenie::MozliwoscWplaty(p).opis, QStringLiteral("Aktualizuj wpłatę na rachunek bankowy"));
 }
 
 void TestRegulyRozliczen::deletionKeepsDepositAndLowersTotals()

@@ -157,9 +157,9 @@ void FirmyLogika::zapiszFirme(bool edycja, int firmaId, const QString &nazwa, co
     zapis.commit();
 }
 
-FirmyLogika::Przyciski FirmyLogika::UstawPrzyciski()
+FirmyLogika::Czynnosci FirmyLogika::DozwoloneCzynnosci()
 {
-    Przyciski p;
+    Czynnosci p;
     if (!m_kartoteka.Firmy.isActive())
         return p;
     p.dopisz = true;

@@ -38,7 +38,8 @@ public:
         bool operator==(const Firma &) const = default;
     };
 
-    struct Przyciski
+    // What the company list allows.
+    struct Czynnosci
     {
         bool dopisz = false;
         bool popraw = false;
@@ -65,8 +66,9 @@ public:
     // the company.
     Wynik Zapisz(int firmaId, const QString &nazwaPola, const QList<bool> &waluty);
 
-    // The state of the company list's buttons.
-    Przyciski UstawPrzyciski();
+    // What the company list allows now: adding once it is open, correcting
+    // while it has a company, deleting while a company is chosen.
+    Czynnosci DozwoloneCzynnosci();
     // Deletes the company of the list's current row (the database removes
     // its data) and reopens the list on the neighbouring row. False when the
     // deletion failed: the list is as it was.

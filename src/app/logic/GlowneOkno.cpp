@@ -9,17 +9,17 @@ using namespace core;
 
 namespace app {
 
-GlowneOkno::Menu GlowneOkno::UstawMenu(KartotekaFirm &firmy, const QString &uzytkownik, int firmaId)
+GlowneOkno::Uprawnienia GlowneOkno::UprawnieniaUzytkownika(KartotekaFirm &firmy, const QString &uzytkownik, int firmaId)
 {
-    Menu m;
-    m.uzytkownicyWidoczne = IsAdmin(uzytkownik);
-    m.odksiegowanieAktywne = firmy.MoznaCofnacKsiegowanie(firmaId);
+    Uprawnienia m;
+    m.zarzadzaUzytkownikami = IsAdmin(uzytkownik);
+    m.moznaOdksiegowac = firmy.MoznaCofnacKsiegowanie(firmaId);
     return m;
 }
 
-GlowneOkno::Przyciski GlowneOkno::UstawPrzyciski(KartotekaFirm &firmy, int firmaId)
+GlowneOkno::Czynnosci GlowneOkno::DozwoloneCzynnosci(KartotekaFirm &firmy, int firmaId)
 {
-    Przyciski p;
+    Czynnosci p;
     const bool e = firmy.jestFirma();
     p.wybierzFirme = e && firmaId > 0;
     p.dokumenty = e;

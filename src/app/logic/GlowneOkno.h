@@ -16,20 +16,23 @@ class KartotekaFirm;
 class GlowneOkno
 {
 public:
-    struct Menu
+    // What the logged-in user may do with the current company.
+    struct Uprawnienia
     {
-        bool uzytkownicyWidoczne = false; // "&Użytkownicy": the administrator only
-        bool odksiegowanieAktywne = false; // the company's last posting can be undone
+        bool zarzadzaUzytkownikami = false; // "&Użytkownicy": the administrator only
+        bool moznaOdksiegowac = false;      // the company's last posting can be undone
     };
 
-    struct Przyciski
+    // What can be opened: the choice of a company (there are companies and
+    // one is current), the documents (there are companies).
+    struct Czynnosci
     {
         bool wybierzFirme = false;
         bool dokumenty = false;
     };
 
-    static Menu UstawMenu(KartotekaFirm &firmy, const QString &uzytkownik, int firmaId);
-    static Przyciski UstawPrzyciski(KartotekaFirm &firmy, int firmaId);
+    static Uprawnienia UprawnieniaUzytkownika(KartotekaFirm &firmy, const QString &uzytkownik, int firmaId);
+    static Czynnosci DozwoloneCzynnosci(KartotekaFirm &firmy, int firmaId);
     // The date of the latest imported rate table, a dash when there is none.
     static QString OpiszDataPub(rates::KursyNbp &kursy);
     // The year the archive download fetches: the previous one, never before 2015.

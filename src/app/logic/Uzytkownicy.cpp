@@ -43,9 +43,9 @@ void Uzytkownicy::Zamknij()
         m_transakcja.commit();
 }
 
-Uzytkownicy::Przyciski Uzytkownicy::UpdateBtns(int wybranyWiersz)
+Uzytkownicy::Czynnosci Uzytkownicy::DozwoloneCzynnosci(int wybranyWiersz)
 {
-    Przyciski p;
+    Czynnosci p;
     if (!m_tabela.isActive())
         return p;
     p.dopisz = true;

@@ -17,7 +17,8 @@ namespace app {
 class Uzytkownicy
 {
 public:
-    struct Przyciski
+    // What the users list allows.
+    struct Czynnosci
     {
         bool dopisz = false;
         bool popraw = false;
@@ -35,7 +36,7 @@ public:
     // Only the administrator's row can be corrected; any row can be chosen
     // for deletion while there is more than one user (the administrator's is
     // then refused with its reason).
-    Przyciski UpdateBtns(int wybranyWiersz);
+    Czynnosci DozwoloneCzynnosci(int wybranyWiersz);
     // The number of users, 0 when it cannot be read.
     int LiczbaOper();
 

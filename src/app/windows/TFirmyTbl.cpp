@@ -52,7 +52,7 @@ bool TFirmyTbl::Execute()
 
 void TFirmyTbl::UstawPrzyciski()
 {
-    const FirmyLogika::Przyciski p = m_firmy.UstawPrzyciski();
+    const FirmyLogika::Czynnosci p = m_firmy.DozwoloneCzynnosci();
     DopiszBtn->setEnabled(p.dopisz);
     PoprawBtn->setEnabled(p.popraw);
     UsunBtn->setEnabled(p.usun);

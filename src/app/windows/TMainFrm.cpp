@@ -200,14 +200,14 @@ void TMainFrm::FormActivate()
 
 void TMainFrm::UstawMenu()
 {
-    const GlowneOkno::Menu m = GlowneOkno::UstawMenu(m_okna->Kartoteka(), App_Operator, Global.aktFirmaId());
-    mnuUzytkownicy->setVisible(m.uzytkownicyWidoczne);
-    mnuOdksieguj->setEnabled(m.odksiegowanieAktywne);
+    const GlowneOkno::Uprawnienia m = GlowneOkno::UprawnieniaUzytkownika(m_okna->Kartoteka(), App_Operator, Global.aktFirmaId());
+    mnuUzytkownicy->setVisible(m.zarzadzaUzytkownikami);
+    mnuOdksieguj->setEnabled(m.moznaOdksiegowac);
 }
 
 void TMainFrm::UstawPrzyciski()
 {
-    const GlowneOkno::Przyciski p = GlowneOkno::UstawPrzyciski(m_okna->Kartoteka(), Global.aktFirmaId());
+    const GlowneOkno::Czynnosci p = GlowneOkno::DozwoloneCzynnosci(m_okna->Kartoteka(), Global.aktFirmaId());
     WybierzFirmaBtn->setEnabled(p.wybierzFirme);
     DokumBtn->setEnabled(p.dokumenty);
 }

@@ -33,7 +33,7 @@ TOperatorzyFrm::TOperatorzyFrm(db::DbSession &sesja, QWidget *parent)
     connect(PoprawBtn, &QPushButton::clicked, this, UserAction::slot(this, &TOperatorzyFrm::PoprawBtnClick));
     connect(UsunBtn, &QPushButton::clicked, this, UserAction::slot(this, &TOperatorzyFrm::UsunBtnClick));
     connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(&m_uzytkownicy->Tabela(), &Dataset::currentRowChanged, this, UserAction::slot(this, &TOperatorzyFrm::UpdateBtns));
+    connect(&m_uzytkownicy->Tabela(), &Dataset::currentRowChanged, this, UserAction::slot(this, &TOperatorzyFrm::UstawPrzyciski));
 }
 
 TOperatorzyFrm::~TOperatorzyFrm() = default;
@@ -43,13 +43,13 @@ void TOperatorzyFrm::Execute()
     if (!m_uzytkownicy->OtworzOperator())
         return;
     Grid->bind(&m_uzytkownicy->Tabela(), {QStringLiteral("NAZWA")});
-    UpdateBtns();
+    UstawPrzyciski();
     exec();
 }
 
-void TOperatorzyFrm::UpdateBtns()
+void TOperatorzyFrm::UstawPrzyciski()
 {
-    const Uzytkownicy::Przyciski p = m_uzytkownicy->UpdateBtns(m_uzytkownicy->Tabela().currentRow());
+    const Uzytkownicy::Czynnosci p = m_uzytkownicy->DozwoloneCzynnosci(m_uzytkownicy->Tabela().currentRow());
     DopiszBtn->setEnabled(p.dopisz);
     PoprawBtn->setEnabled(p.popraw);
     UsunBtn->setEnabled(p.usun);
@@ -58,13 +58,13 @@ void TOperatorzyFrm::UpdateBtns()
 void TOperatorzyFrm::DopiszBtnClick()
 {
     m_operatorFrm->Wstaw();
-    UpdateBtns();
+    UstawPrzyciski();
 }
 
 void TOperatorzyFrm::PoprawBtnClick()
 {
     m_operatorFrm->Popraw(m_uzytkownicy->Tabela().currentRow());
-    UpdateBtns();
+    UstawPrzyciski();
 }
 
 void TOperatorzyFrm::UsunBtnClick()
@@ -77,7 +77,7 @@ void TOperatorzyFrm::UsunBtnClick()
     if (!ZgodaDefNO(QStringLiteral("Usunąć użytkownika z wykazu?")))
         return;
     m_uzytkownicy->Usun(m_uzytkownicy->Tabela().currentRow());
-    UpdateBtns();
+    UstawPrzyciski();
 }
 
 void TOperatorzyFrm::done(int result)

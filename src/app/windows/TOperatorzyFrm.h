@@ -25,7 +25,7 @@ public:
     ~TOperatorzyFrm() override;
 
     void Execute();
-    void UpdateBtns();
+    void UstawPrzyciski();
     Uzytkownicy &Lista() { return *m_uzytkownicy; }
     TOperatorFrm &OperatorFrm() { return *m_operatorFrm; }
 

@@ -125,7 +125,7 @@ TDokumTbl::TDokumTbl(db::DbSession &sesja, ListyDokumentow &listy, TWyborWalutyF
         for (QRadioButton *b : TransBtn)
             b->blockSignals(false);
     }
-    m_uklad = ObszarRoboczy::UstawTransGrid(AktOperacja, m_uklad);
+    m_uklad = ObszarRoboczy::UkladDokumentow(AktOperacja, m_uklad);
     LoadConfig();
 }
 
@@ -426,7 +426,7 @@ void TDokumTbl::UstawWydruki()
 
 void TDokumTbl::UstawTransGrid()
 {
-    m_uklad = ObszarRoboczy::UstawTransGrid(WyznAktOperacja(), m_uklad);
+    m_uklad = ObszarRoboczy::UkladDokumentow(WyznAktOperacja(), m_uklad);
     TransGrid->setColumnHidden(0, !m_uklad.kolNierozl);
     TransGrid->setTitle(1, m_uklad.tytulKontrahenta);
     TransGrid->setTitle(4, m_uklad.tytulKwoty);
@@ -437,8 +437,8 @@ void TDokumTbl::UstawTransGrid()
 void TDokumTbl::UstawPrzyciski()
 {
     const bool jestFirma = m_wyjscia.jestFirma ? m_wyjscia.jestFirma() : true;
-    const ObszarRoboczy::Przyciski p =
-        ObszarRoboczy::UstawPrzyciski(jestFirma, maWiersz(m_listy.qTrans), WyznAktOperacja());
+    const ObszarRoboczy::Czynnosci p =
+        ObszarRoboczy::DozwoloneCzynnosci(jestFirma, maWiersz(m_listy.qTrans), WyznAktOperacja());
     InsertBtn->setEnabled(p.dopisz);
     EditBtn->setEnabled(p.popraw);
     DeleteBtn->setEnabled(p.usun);

@@ -89,10 +89,10 @@ void TRozliczFrm::UstawCheckBox()
     p.nowy = NowaPozycja;
     p.dokument = Transakcja;
     p.wplataTransId = WplataTransId;
-    const Rozliczenie::PoleWplaty w = Rozliczenie::UstawCheckBox(p);
-    EdWplata->setText(w.podpis);
-    EdWplata->setVisible(w.widoczne);
-    EdWplata->setChecked(w.widoczne);
+    const Rozliczenie::OpcjaWplaty w = Rozliczenie::MozliwoscWplaty(p);
+    EdWplata->setText(w.opis);
+    EdWplata->setVisible(w.mozliwa);
+    EdWplata->setChecked(w.mozliwa);
 }
 
 void TRozliczFrm::Dopisz(int Trans_Id)
