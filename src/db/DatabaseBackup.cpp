@@ -28,6 +28,12 @@ QString DatabaseBackup::suggestedFile(const QString &database, const QDateTime &
     return QDir(dir).filePath(name);
 }
 
+QString DatabaseBackup::sizeText(qint64 bytes)
+{
+    return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))
+        + QStringLiteral(" MB");
+}
+
 bool DatabaseBackup::isDatabaseFile(const QString &database, const QString &file)
 {
     if (Connection::isRemoteName(database))

@@ -39,6 +39,9 @@ public:
     // ("dyferon-wersja1-2025-03-14-1730.fbk").
     static QString suggestedFile(const QString &database, const QDateTime &when, int versionBeforeUpgrade = 0);
 
+    // A size for the user: megabytes with one decimal, "12,4 MB".
+    static QString sizeText(qint64 bytes);
+
     // Whether the file names the database itself (the one file a backup
     // must never replace).
     static bool isDatabaseFile(const QString &database, const QString &file);

@@ -68,13 +68,6 @@ QStringList names(db::Transaction &t, const QString &sql)
     return out;
 }
 
-// Megabytes with one decimal, the Polish way.
-QString megabajty(qint64 bytes)
-{
-    return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))
-        + QStringLiteral(" MB");
-}
-
 // "wiersz", "wiersze" or "wierszy", as the number wants it.
 QString wierszy(int n)
 {
@@ -670,7 +663,7 @@ int AdminTool::upgradeDb(const QStringList &arguments)
             m_out << "Kopia zapasowa przed uaktualnieniem: " << plik << "\n";
             m_out.flush();
             const DatabaseBackup::Result kopia = DatabaseBackup::run(DatabaseFile, DatabaseUser, DatabasePassword, plik);
-            m_out << "Zapisano kopię: " << megabajty(kopia.bytes) << "\n";
+            m_out << "Zapisano kopię: " << DatabaseBackup::sizeText(kopia.bytes) << "\n";
         }
         const SchemaUpgrade::Result wynik = SchemaUpgrade::apply(connection, [this](const QString &linia) {
             m_out << linia << "\n";
@@ -710,12 +703,12 @@ int AdminTool::backup(const QStringList &arguments)
                 // A line for every 4 MB written.
                 if (bajty - pokazane >= 4 * 1024 * 1024) {
                     pokazane = bajty;
-                    m_out << "  zapisano " << megabajty(bajty) << "\n";
+                    m_out << "  zapisano " << DatabaseBackup::sizeText(bajty) << "\n";
                     m_out.flush();
                 }
             },
             [] { return TerminationSignals::requested(); });
-        m_out << "Zapisano kopię zapasową: " << wynik.file << " (" << megabajty(wynik.bytes) << ", "
+        m_out << "Zapisano kopię zapasową: " << wynik.file << " (" << DatabaseBackup::sizeText(wynik.bytes) << ", "
               << QString::number(czas.elapsed() / 1000.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) << " s)\n";
         m_out.flush();
         return 0;

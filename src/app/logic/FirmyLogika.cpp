@@ -2,6 +2,7 @@
 
 #include "app/logic/KartotekaFirm.h"
 #include "core/AppError.h"
+#include "core/SqlLiterals.h"
 #include "core/Teksty.h"
 #include "core/Win1250.h"
 #include "db/DbSession.h"
@@ -123,6 +124,20 @@ FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, co
     // The accounts are committed at once: nothing waits for the next save.
     m_kartoteka.trRach_Wal.commitRetaining();
     return w;
+}
+
+QString FirmyLogika::Nip(int firmaId)
+{
+    return m_sesja.readScalar({QStringLiteral("SELECT NIP FROM FIRMY"), QStringLiteral("WHERE FIRMA_ID=") + QString::number(firmaId)})
+        .asString()
+        .trimmed();
+}
+
+void FirmyLogika::ZapiszNip(int firmaId, const QString &nip)
+{
+    m_sesja.ExecuteSQL(QStringLiteral("UPDATE FIRMY SET NIP=%1 WHERE FIRMA_ID=%2")
+                           .arg(nip.isEmpty() ? QStringLiteral("NULL") : sqlStr(nip))
+                           .arg(firmaId));
 }
 
 FirmyLogika::Przyciski FirmyLogika::UstawPrzyciski()

@@ -56,6 +56,11 @@ public:
     // The company dialog's "&Zapisz": a new company when firmaId is 0.
     Wynik Zapisz(int firmaId, const QString &nazwaPola, const QList<bool> &waluty);
 
+    // The company's tax number (ten digits, empty when it has none).
+    QString Nip(int firmaId);
+    // Stores the tax number checked by NumerNip (empty: none).
+    void ZapiszNip(int firmaId, const QString &nip);
+
     // The state of the company list's buttons.
     Przyciski UstawPrzyciski();
     // Deletes the company of the list's current row (the database removes

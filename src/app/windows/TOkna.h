@@ -47,8 +47,10 @@ namespace app {
 class TAboutFrm;
 class TFirmaFrm;
 class TFirmyTbl;
+class TKopiaZapasowaFrm;
 class TLoginFrm;
 class TOperatorzyFrm;
+class TUaktualnienieFrm;
 class TWybierzFirmaFrm;
 class TZmianaHaslaFrm;
 
@@ -87,6 +89,8 @@ public:
     TWybierzFirmaFrm *WybierzFirmaFrm;
     TOperatorzyFrm *OperatorzyFrm;
     TZmianaHaslaFrm *ZmianaHaslaFrm;
+    TKopiaZapasowaFrm *KopiaZapasowaFrm;
+    TUaktualnienieFrm *UaktualnienieFrm;
     rates::TWczytajFrm *WczytajFrm;
     documents::TWyborWalutyFrm *WyborWalutyFrm;
     documents::TDokumFrm *DokumFrm;
