@@ -713,6 +713,8 @@ int AdminTool::backup(const QStringList &arguments)
         m_out.flush();
         return 0;
     } catch (const AppError &e) {
+        // The engine's backup may still run: it ends before the process does.
+        db::FbClient::instance().shutdown(30);
         return fail(e.message());
     }
 }
