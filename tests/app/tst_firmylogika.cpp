@@ -1,5 +1,6 @@
 #include "app/logic/FirmyLogika.h"
 #include "app/logic/KartotekaFirm.h"
+#include "app/logic/NumerNip.h"
 #include "support/RecordingMessages.h"
 #include "support/TestSession.h"
 
@@ -36,6 +37,9 @@ private slots:
     void accountsFollowTicks();
     void companyLookups();
     void startupCompany();
+    void taxNumberChecked_data();
+    void taxNumberChecked();
+    void taxNumberStored();
 
 private:
     void addCompany(int id, const QString &name);
@@ -161,6 +165,54 @@ void TestFirmyLogika::startupCompany()
     QCOMPARE(m_firmy->AktualizujBiezaca({11, QStringLiteral("Dąbek")}), (FirmyLogika::Firma{12, QStringLiteral("Ćma")}));
     m_s->exec(QStringLiteral("DELETE FROM FIRMY"));
     QCOMPARE(m_firmy->AktualizujBiezaca({12, QStringLiteral("Ćma")}), FirmyLogika::Firma{});
+}
+
+void TestFirmyLogika::taxNumberChecked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("digits") << "5261040828" << "5261040828" << "";
+    QTest::newRow("dashes") << "526-104-08-28" << "5261040828" << "";
+    QTest::newRow("other dashes and blanks") << " 526-10-40-828 " << "5261040828" << "";
+    QTest::newRow("EU prefix") << "PL 5261040828" << "5261040828" << "";
+    QTest::newRow("EU prefix lower case") << "pl5261040828" << "5261040828" << "";
+    QTest::newRow("check digit 0") << "9876543210" << "9876543210" << "";
+    QTest::newRow("none") << "   " << "" << "";
+    QTest::newRow("wrong check digit") << "526-104-08-27" << ""
+                                       << "NIP 526-104-08-27 jest błędny (nie zgadza się cyfra kontrolna).\r"
+                                          "Należy sprawdzić, czy numer został dobrze przepisany.";
+    // A sum giving 10 has no check digit: no such number exists.
+    QTest::newRow("sum modulo 11 is 10") << "1234567890" << ""
+                                         << "NIP 123-456-78-90 jest błędny (nie zgadza się cyfra kontrolna).\r"
+                                            "Należy sprawdzić, czy numer został dobrze przepisany.";
+    QTest::newRow("nine digits") << "526104082" << "" << "NIP musi mieć 10 cyfr (podano 9).";
+    QTest::newRow("eleven digits") << "52610408281" << "" << "NIP musi mieć 10 cyfr (podano 11).";
+    QTest::newRow("a letter") << "526104O828" << ""
+                              << "NIP może zawierać tylko cyfry, myślniki i odstępy (np. 123-456-32-18).";
+    QTest::newRow("prefix alone") << "PL" << "" << "NIP musi mieć 10 cyfr.";
+}
+
+void TestFirmyLogika::taxNumberChecked()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, warning);
+    const NumerNip::Wynik w = NumerNip::Sprawdz(typed);
+    QCOMPARE(w.nip, stored);
+    QCOMPARE(w.ostrzezenie, warning);
+}
+
+void TestFirmyLogika::taxNumberStored()
+{
+    QCOMPARE(m_firmy->Nip(11), QString());
+    m_firmy->ZapiszNip(11, QStringLiteral("5261040828"));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT NIP FROM FIRMY WHERE FIRMA_ID = 11")), QStringLiteral("5261040828"));
+    QCOMPARE(m_firmy->Nip(11), QStringLiteral("5261040828"));
+    QCOMPARE(NumerNip::Format(m_firmy->Nip(11)), QStringLiteral("526-104-08-28"));
+    QCOMPARE(m_firmy->Nip(12), QString());
+    m_firmy->ZapiszNip(11, QString());
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COALESCE(NIP, 'NULL') FROM FIRMY WHERE FIRMA_ID = 11")), QStringLiteral("NULL"));
 }
 
 QTEST_GUILESS_MAIN(TestFirmyLogika)
