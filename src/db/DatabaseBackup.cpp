@@ -30,6 +30,8 @@ QString DatabaseBackup::suggestedFile(const QString &database, const QDateTime &
 
 QString DatabaseBackup::sizeText(qint64 bytes)
 {
+    if (bytes < 1024 * 1024)
+        return QStringLiteral("%1 kB").arg((bytes + 1023) / 1024);
     return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))
         + QStringLiteral(" MB");
 }

@@ -39,7 +39,8 @@ public:
     // ("dyferon-wersja1-2025-03-14-1730.fbk").
     static QString suggestedFile(const QString &database, const QDateTime &when, int versionBeforeUpgrade = 0);
 
-    // A size for the user: megabytes with one decimal, "12,4 MB".
+    // A size for the user: megabytes with one decimal, "12,4 MB"; below a
+    // megabyte whole kilobytes, "40 kB".
     static QString sizeText(qint64 bytes);
 
     // Whether the file names the database itself (the one file a backup

@@ -54,6 +54,8 @@ KopiaZPostepem::KopiaZPostepem(QWidget *parent) : QWidget(parent)
 void KopiaZPostepem::Przygotuj(const QString &plik)
 {
     EdPlik->setText(plik);
+    // The bar shows once a backup runs.
+    Pasek->setVisible(false);
     Pasek->setRange(0, 1);
     Pasek->setValue(0);
     lblPostep->clear();
@@ -84,6 +86,7 @@ QString KopiaZPostepem::Wykonaj()
     EdPlik->setEnabled(false);
     WybierzBtn->setEnabled(false);
     // A moving bar: the size of a backup is known only at its end.
+    Pasek->setVisible(true);
     Pasek->setRange(0, 0);
     lblPostep->setText(QStringLiteral("Trwa wykonywanie kopii zapasowej..."));
     struct Koniec

@@ -56,7 +56,12 @@ TUaktualnienieFrm::TUaktualnienieFrm(db::Tdm &dm, QWidget *parent) : QDialog(par
 
 bool TUaktualnienieFrm::Execute()
 {
-    const int wersja = m_dm.WersjaBazy();
+    Przygotuj(m_dm.WersjaBazy());
+    return exec() == QDialog::Accepted;
+}
+
+void TUaktualnienieFrm::Przygotuj(int wersja)
+{
     lblOpis->setText(QStringLiteral("Baza danych %1 ma wersję %2, a ta wersja programu pracuje z bazą w wersji %3.\n\n"
                                     "Przed pracą bazę trzeba uaktualnić. Dane pozostaną bez zmian; jeśli "
                                     "uaktualnienie się nie powiedzie, baza zostanie w wersji %2. Po uaktualnieniu "
@@ -71,7 +76,6 @@ bool TUaktualnienieFrm::Execute()
     UaktualnijBtn->setEnabled(true);
     ZakonczBtn->setEnabled(true);
     UaktualnijBtn->setFocus();
-    return exec() == QDialog::Accepted;
 }
 
 void TUaktualnienieFrm::UaktualnijBtnClick()

@@ -28,6 +28,8 @@ public:
     // True once the database was upgraded; false when the administrator
     // chose to end the program instead.
     bool Execute();
+    // Fills the window for a database of the version (what Execute shows).
+    void Przygotuj(int wersjaBazy);
 
     QLabel *lblOpis;
     QCheckBox *chkKopia;
