@@ -89,6 +89,8 @@ bool Tdm::WymagaUaktualnienia() const
 
 void Tdm::PoUaktualnieniu()
 {
+    // The main snapshot began before the upgrade: what follows reads the new shape.
+    Transaction.restart();
     m_wersjaBazy = SchemaVersion::read(Database());
     if (!WymagaUaktualnienia())
         createFirstCompany();
