@@ -9,7 +9,7 @@
 #include "db/SchemaScript.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
-#include "documents/ImportDokumentow.h"
+#include "entry/ImportDokumentow.h"
 #include "rates/KursyNbp.h"
 
 #include <QCoreApplication>
@@ -115,10 +115,10 @@ int main(int argc, char *argv[])
     przygotuj(dm);
     const QByteArray dane = plik(linie);
     rates::KursyNbp kursy(dm);
-    documents::ImportDokumentow import(dm, kursy);
+    entry::ImportDokumentow import(dm, kursy);
     QElapsedTimer timer;
     timer.start();
-    const documents::ImportDokumentow::Wynik wynik = import.Importuj(1, dane, false);
+    const entry::ImportDokumentow::Wynik wynik = import.Importuj(1, dane, false);
     const double sekundy = timer.nsecsElapsed() / 1e9;
     if (!wynik.zapisano) {
         std::fprintf(stderr, "the file was refused:\n%s\n", qPrintable(wynik.bledy.join(QLatin1Char('\n'))));

@@ -172,7 +172,7 @@ Pomiar zmierz(const QTemporaryDir &dir, int skala)
             poprzedni = teraz;
         });
         timer.start();
-        if (k.Ksieguj(1) != posting::Ksiegowanie::Wynik::Zakonczone) {
+        if (!k.Ksieguj(1).zakonczone()) {
             std::fprintf(stderr, "the run stopped: %s\n", qPrintable(komunikaty.texts().join(QLatin1Char('\n'))));
             std::exit(1);
         }

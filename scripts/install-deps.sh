@@ -2,7 +2,9 @@
 # Installs with apt-get whatever Dyferon needs on Debian 12 and is not
 # installed yet. Runs as root, or through sudo.
 #   install-deps.sh run    to build and run the program (the default)
-#   install-deps.sh test   also what the tests, screenshots and reports need
+#   install-deps.sh test   also what the tests, screenshots, reports and the
+#                          Debian package need
+#   install-deps.sh package  what building the Debian package needs
 set -euo pipefail
 profile=${1:-run}
 
@@ -13,6 +15,8 @@ packages=(
   firebird3.0-server-core firebird3.0-utils
   # the fonts the printed reports measure with, certificates for HTTPS
   fonts-liberation2 fonts-dejavu-core ca-certificates
+  # Qt's own dialogs and buttons (file choice, printing, preview) in Polish
+  qt6-translations-l10n
 )
 if [ "$profile" = test ]; then
   packages+=(
@@ -23,10 +27,17 @@ if [ "$profile" = test ]; then
     xvfb xauth xdotool imagemagick poppler-utils
     # certificates for the HTTPS tests
     openssl
+    # the package's menu entry is checked
+    desktop-file-utils
   )
-elif [ "$profile" != run ]; then
-  echo "Użycie: install-deps.sh [run|test]" >&2
+elif [ "$profile" != run ] && [ "$profile" != package ]; then
+  echo "Użycie: install-deps.sh [run|test|package]" >&2
   exit 2
+fi
+if [ "$profile" = test ] || [ "$profile" = package ]; then
+  # The Debian package: cpack finds the libraries the programs need with
+  # dpkg-shlibdeps (dpkg-dev), which looks at the files with file.
+  packages+=(dpkg-dev file)
 fi
 
 missing=()

@@ -15,7 +15,8 @@ if [ ! -f "$ini" ]; then
   data="${XDG_DATA_HOME:-$HOME/.local/share}/Dyferon"
   db="$data/dyferon.fdb"
   if [ ! -f "$db" ]; then
-    "$bin/dyferon-admin" init-db --database "$db"
+    # This script writes Dyferon.ini below: no advice to write it by hand.
+    "$bin/dyferon-admin" init-db --database "$db" --no-next-step
   fi
   printf '[Baza]\nPlik=%s\n' "$db" > "$ini"
   echo "Zapisano $ini"

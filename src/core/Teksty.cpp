@@ -1,5 +1,7 @@
 #include "core/Teksty.h"
 
+#include "core/Win1250.h"
+
 namespace core {
 
 QString lsTrimUP(const QString &s)
@@ -16,6 +18,16 @@ QString lsTrimUP(const QString &s)
 bool IsAdmin(const QString &Oper)
 {
     return lsTrimUP(Oper) == QLatin1String("KIEROWNIKPLUS");
+}
+
+QString SprawdzTekstKolumny(const QString &tekst, const QString &pole, int max)
+{
+    if (tekst.size() > max)
+        return QStringLiteral("%1 może mieć najwyżej %2 znaków (wpisano %3).").arg(pole).arg(max).arg(tekst.size());
+    const QChar obcy = Win1250::firstUnencodable(tekst);
+    if (!obcy.isNull())
+        return QStringLiteral("%1 zawiera znak „%2”, którego program nie może zapisać w bazie danych.").arg(pole).arg(obcy);
+    return QString();
 }
 
 } // namespace core

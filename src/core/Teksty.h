@@ -12,4 +12,10 @@ QString lsTrimUP(const QString &s);
 // letter case and with any blanks around it.
 bool IsAdmin(const QString &Oper);
 
+// Whether a typed text fits its column: at most `max` characters, each one
+// the code page WIN1250 of the database holds. The warning naming the field
+// ("Numer dokumentu może mieć najwyżej 40 znaków (wpisano 41)."), or an
+// empty text.
+QString SprawdzTekstKolumny(const QString &tekst, const QString &pole, int max);
+
 } // namespace core

@@ -19,6 +19,11 @@ QString gridGroup(const QString &gridName)
     return QStringLiteral("Grid/") + gridName;
 }
 
+QString userGroup(const QString &user)
+{
+    return QStringLiteral("Uzytkownik/") + QString::fromLatin1(user.toUtf8().toPercentEncoding());
+}
+
 } // namespace
 
 QString NazwaKol(int Nr)
@@ -58,6 +63,29 @@ int GetCurrentFirmId()
     if (s.allKeys().isEmpty())
         return 0;
     return SettingsValues::readInt(s, QStringLiteral("Firma_Id")).value_or(-1);
+}
+
+void SaveWorkspaceMonth(const QString &user, int Rok, int Mies)
+{
+    if (user.isEmpty())
+        return;
+    QSettings s = dyferonSettings();
+    s.beginGroup(userGroup(user));
+    SettingsValues::writeIfChanged(s, QStringLiteral("Rok"), Rok);
+    SettingsValues::writeIfChanged(s, QStringLiteral("Miesiac"), Mies);
+}
+
+std::optional<std::pair<int, int>> LoadWorkspaceMonth(const QString &user)
+{
+    if (user.isEmpty())
+        return std::nullopt;
+    QSettings s = dyferonSettings();
+    s.beginGroup(userGroup(user));
+    const std::optional<int> rok = SettingsValues::readInt(s, QStringLiteral("Rok"));
+    const std::optional<int> mies = SettingsValues::readInt(s, QStringLiteral("Miesiac"));
+    if (!rok || !mies || *rok <= 0 || *mies < 1 || *mies > 12)
+        return std::nullopt;
+    return std::pair{*rok, *mies};
 }
 
 } // namespace core

@@ -15,7 +15,7 @@ const QString NazwaWaluty[LiczbaWalut] = {
     QStringLiteral("euro"),
     QStringLiteral("dolar amerykański"),
     QStringLiteral("funt szterling"),
-    QStringLiteral("frank szczajcarski"),
+    QStringLiteral("frank szwajcarski"),
     QStringLiteral("korona czeska"),
     QStringLiteral("rubel rosyjski"),
     QStringLiteral("dolar kanadyjski"),

@@ -1,8 +1,8 @@
 #include "db/Konfig.h"
 
 #include "db/IniFile.h"
+#include "db/MiejscaKonfiguracji.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,20 +14,37 @@ QString DatabaseUser;
 QString DatabasePassword;
 QString KonfigErr;
 
+const QString DomyslnyUzytkownik = QStringLiteral("SYSDBA");
+const QString DomyslneHaslo = QStringLiteral("plonderig");
+
 namespace {
 QString konfigPlik;
 }
 
 QString KonfigPlik()
 {
-    if (konfigPlik.isEmpty())
-        konfigPlik = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Dyferon.ini"));
+    if (konfigPlik.isEmpty()) {
+        const MiejscaKonfiguracji miejsca = MiejscaKonfiguracji::standardowe();
+        const QString znaleziony = miejsca.znaleziony();
+        konfigPlik = znaleziony.isEmpty() ? miejsca.obokProgramu : znaleziony;
+    }
     return konfigPlik;
 }
 
 bool KonfigOK()
 {
-    return KonfigOK(QCoreApplication::applicationDirPath());
+    return KonfigOK(MiejscaKonfiguracji::standardowe());
+}
+
+bool KonfigOK(const MiejscaKonfiguracji &miejsca)
+{
+    const QString plik = miejsca.znaleziony();
+    if (!plik.isEmpty())
+        return KonfigZPliku(plik);
+    KonfigErr = QStringLiteral("Brak pliku konfiguracyjnego: \r") + QDir::toNativeSeparators(miejsca.obokProgramu)
+        + QStringLiteral("\r") + QDir::toNativeSeparators(miejsca.uzytkownika);
+    konfigPlik = miejsca.obokProgramu;
+    return false;
 }
 
 bool KonfigOK(const QString &directory)
@@ -45,8 +62,8 @@ bool KonfigZPliku(const QString &path)
         return false;
     }
     DatabaseFile = ini.value(QStringLiteral("Baza"), QStringLiteral("Plik"));
-    DatabaseUser = ini.value(QStringLiteral("Baza"), QStringLiteral("Uzytkownik"), QStringLiteral("SYSDBA"));
-    DatabasePassword = ini.value(QStringLiteral("Baza"), QStringLiteral("Haslo"), QStringLiteral("plonderig"));
+    DatabaseUser = ini.value(QStringLiteral("Baza"), QStringLiteral("Uzytkownik"), DomyslnyUzytkownik);
+    DatabasePassword = ini.value(QStringLiteral("Baza"), QStringLiteral("Haslo"), DomyslneHaslo);
     if (DatabaseFile.isEmpty()) {
         KonfigErr = QStringLiteral("Nie określono nazwy pliku bazy danych\rw pliku konfiguracyjnym");
         return false;

@@ -19,10 +19,10 @@ public:
     Tdm();
     ~Tdm() override;
 
-    // Start-up: configuration beside the executable (or in configDirectory),
-    // connection, the first company when there is none. On an unusable
-    // configuration or a failed connection the error box has been shown and
-    // the result is false: the program ends.
+    // Start-up: configuration beside the executable or the user's own (or in
+    // configDirectory), connection, the first company when there is none. On
+    // an unusable configuration or a failed connection the error box has been
+    // shown and the result is false: the program ends.
     bool DataModuleCreate();
     bool DataModuleCreate(const QString &configDirectory);
 

@@ -4,7 +4,7 @@
 #include "core/Kwoty.h"
 #include "core/SqlKolumny.h"
 #include "core/SqlLiterals.h"
-#include "documents/PropozycjaKursu.h"
+#include "rates/PropozycjaKursu.h"
 #include "rates/ZrodloKursow.h"
 
 using namespace core;
@@ -18,7 +18,7 @@ QString Faktura::Sprawdz(const PolaDokumentu &p)
     if (p.dataDokumentu.isNull())
         return QStringLiteral("Data dokumentu nie podana.");
     if (p.dataDokumentu < DataTransMin())
-        return PropozycjaKursu::DataZaWczesna();
+        return rates::PropozycjaKursu::DataZaWczesna();
     if (p.netto.isZero())
         return QStringLiteral("Kwota netto transakcji walutowej nie podana.");
     if (!p.dataKursu.isNull() && p.dataKursu > p.dataDokumentu)
@@ -32,8 +32,7 @@ QString Faktura::Pytanie(const PolaDokumentu &p, rates::ZrodloKursow &kursy)
 {
     if (p.dataKursu.isNull() || kursy.KursWAL(p.dataKursu, p.kodWal) == p.kurs)
         return QString();
-    return QStringLiteral("Kurs NBP dla ") + p.kodWal + QStringLiteral(" z dnia ") + DataNaStr(p.dataKursu)
-        + QStringLiteral(" r. jest inny niż podany.\rKontynuować mimo to?");
+    return rates::PropozycjaKursu::PytanieOKurs(p.kodWal, p.dataKursu);
 }
 
 QString Faktura::sqlDopiszTrans(const PolaDokumentu &p, int newTransId)

@@ -2,7 +2,7 @@
 
 #include "core/Daty.h"
 #include "core/Kwoty.h"
-#include "documents/PropozycjaKursu.h"
+#include "rates/PropozycjaKursu.h"
 
 using namespace core;
 
@@ -16,7 +16,7 @@ Currency Kredyt::Przelicz(Currency kwota, Currency kurs)
 QString Kredyt::Sprawdz(const PolaDokumentu &p)
 {
     if (p.dataDokumentu < DataTransMin())
-        return PropozycjaKursu::DataZaWczesna();
+        return rates::PropozycjaKursu::DataZaWczesna();
     if (p.netto < Currency())
         return QStringLiteral("Kwota kredytu jest ujemna.");
     if (p.netto.isZero())

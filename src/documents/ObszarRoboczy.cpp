@@ -1,11 +1,15 @@
 #include "documents/ObszarRoboczy.h"
 
+#include "core/AppError.h"
 #include "core/Daty.h"
 #include "core/Kwoty.h"
+#include "core/MessageSink.h"
 #include "db/Dataset.h"
 #include "db/DbSession.h"
+#include "db/Statement.h"
+#include "db/TransactionScope.h"
+#include "settlements/RozliczeniaDokumentu.h"
 #include "settlements/SumyRozliczen.h"
-#include "settlements/ZapisRozliczenia.h"
 
 using namespace core;
 
@@ -139,15 +143,32 @@ ObszarRoboczy::Wydruki ObszarRoboczy::StanWydrukow(bool dokumenty, bool rr, bool
     return w;
 }
 
-QString ObszarRoboczy::PytanieUsun()
+bool ObszarRoboczy::Usun(db::DbSession &sesja, int transId, MessageSink &komunikaty)
 {
-    return settlements::ZapisRozliczenia::PytanieUsun();
+    const settlements::RozliczeniaDokumentu r = settlements::RozliczeniaDokumentu::Policz(sesja, transId);
+    const QString zakaz = r.ZakazUsuniecia();
+    if (!zakaz.isEmpty()) {
+        komunikaty.Uwaga(zakaz);
+        return false;
+    }
+    const QString pytanie = r.PytanieUsun();
+    if (!(r.PytanieDomyslnieNie() ? komunikaty.ZgodaDefNO(pytanie) : komunikaty.Zgoda(pytanie)))
+        return false;
+    UsunDokument(sesja, transId);
+    return true;
 }
 
 void ObszarRoboczy::UsunDokument(db::DbSession &sesja, int transId)
 {
-    sesja.ExecuteSQLs(settlements::SumyRozliczen::sqlUsunRozlicz(transId),
-                      QStringLiteral("DELETE FROM TRANS WHERE TRANS_ID=") + QString::number(transId));
+    db::TransactionScope scope(sesja.trWrite);
+    // Read again where the deletion runs: posted in the meantime is refused too.
+    const QString zakaz = settlements::RozliczeniaDokumentu::Policz(sesja.trWrite, transId).ZakazUsuniecia();
+    if (!zakaz.isEmpty())
+        throw AppError(zakaz);
+    for (const QString &sql : {settlements::SumyRozliczen::sqlUsunRozlicz(transId),
+                               QStringLiteral("DELETE FROM TRANS WHERE TRANS_ID=") + QString::number(transId)})
+        db::Statement(sesja.trWrite, sql, db::Statement::Parameters::None).execute();
+    scope.commit();
 }
 
 int ObszarRoboczy::IdPoUsunieciu(const db::Dataset &qTrans, int wiersz)

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+namespace core {
+class MessageSink;
+}
 namespace db {
 class Dataset;
 class DbSession;
@@ -77,10 +80,14 @@ public:
     static Szczegoly OpiszTabeleSP(const db::Dataset &qSP);
     static Wydruki StanWydrukow(bool dokumenty, bool rr, bool sp, bool konto);
 
-    // "Usunąć zaznaczoną pozycję z wykazu?"
-    static QString PytanieUsun();
+    // "&Usuń" of a document: refused with its message while any of its
+    // settlements is posted; else the question "Usunąć zaznaczoną pozycję z
+    // wykazu?" (naming the settlements that go with the document, then with
+    // the default answer No) and the deletion. Whether it was deleted.
+    static bool Usun(db::DbSession &sesja, int transId, core::MessageSink &komunikaty);
     // The document and all its settlements, in one transaction: both go or
-    // neither. Posted differences in RR, SP and KONTO stay.
+    // neither; refused (AppError with the message) while a settlement is
+    // posted. Posted differences in RR, SP and KONTO stay.
     static void UsunDokument(db::DbSession &sesja, int transId);
     // The document the list is positioned on after the row is deleted: the
     // next one, or the new last one (0 when none is left).

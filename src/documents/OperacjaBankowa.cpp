@@ -4,7 +4,7 @@
 #include "core/Kwoty.h"
 #include "core/SqlKolumny.h"
 #include "core/SqlLiterals.h"
-#include "documents/PropozycjaKursu.h"
+#include "rates/PropozycjaKursu.h"
 #include "rates/ZrodloKursow.h"
 
 using namespace core;
@@ -28,7 +28,7 @@ Currency OperacjaBankowa::Przelicz(Currency kwota, Currency kurs)
 QString OperacjaBankowa::Sprawdz(const PolaDokumentu &p)
 {
     if (p.dataDokumentu < DataTransMin())
-        return PropozycjaKursu::DataZaWczesna();
+        return rates::PropozycjaKursu::DataZaWczesna();
     if (p.netto < Currency())
         return QStringLiteral("Kwota transakcji walutowej jest ujemna.");
     if (p.netto.isZero())
@@ -45,8 +45,7 @@ QString OperacjaBankowa::Pytanie(const PolaDokumentu &p, rates::ZrodloKursow &ku
     const Currency tabeli = p.dataKursu.isNull() ? Currency() : kursy.KursWAL(p.dataKursu, p.kodWal);
     if (tabeli == p.kurs)
         return QString();
-    return QStringLiteral("Kurs NBP dla ") + p.kodWal + QStringLiteral(" z dnia ") + DataNaStr(p.dataKursu)
-        + QStringLiteral(" r. jest inny niż podany.\rKontynuować mimo to?");
+    return rates::PropozycjaKursu::PytanieOKurs(p.kodWal, p.dataKursu);
 }
 
 QString OperacjaBankowa::sqlDopiszTrans(const PolaDokumentu &p, int newTransId)

@@ -131,6 +131,7 @@ private:
 
     void zablokujFirme();
     QStringList OtworzWaluty();
+    bool SaPozycjeDoKsiegowania();
     void sprawdzSrodki(const QStringList &waluty);
     void OtworzBazyTmp();
     void dopiszWierszeRobocze();
@@ -167,6 +168,12 @@ void Ksiegowanie::Przebieg::wykonaj()
     zablokujFirme();
     const QStringList waluty = OtworzWaluty();
     if (waluty.isEmpty()) {
+        m_k.m_komunikaty.Uwaga(BrakPozycji);
+        throw Stop{Wynik::BrakPozycji};
+    }
+    // A run with nothing to post would only replace the undo log of the last
+    // real one with an empty log: it changes nothing instead.
+    if (!SaPozycjeDoKsiegowania()) {
         m_k.m_komunikaty.Uwaga(BrakPozycji);
         throw Stop{Wynik::BrakPozycji};
     }
@@ -243,6 +250,23 @@ QStringList Ksiegowanie::Przebieg::OtworzWaluty()
     while (s.fetch())
         waluty.append(s.value(0).asString().trimmed());
     return waluty;
+}
+
+bool Ksiegowanie::Przebieg::SaPozycjeDoKsiegowania()
+{
+    // What enters a run: the unposted settlements and every bank operation.
+    QStringList kody;
+    for (TOperacja o : {toProwizja, toOdsetki, toWplata, toWyplata, toOdsetkiKR})
+        kody.append(QLatin1Char('\'') + KodOper[o] + QLatin1Char('\''));
+    db::Statement s(m_t, QStringLiteral("SELECT 1 FROM RDB$DATABASE\n"
+                                        "WHERE EXISTS (SELECT 1 FROM ROZLICZ WHERE FIRMA_ID=:Firma_Id AND ZAKS='N')\n"
+                                        "  OR EXISTS (SELECT 1 FROM TRANS WHERE FIRMA_ID=:Firma_Id AND KOD_OPER IN (%1))")
+                             .arg(kody.join(QLatin1Char(','))));
+    s.setParameter(QStringLiteral("Firma_Id"), m_firmaId);
+    s.execute();
+    const bool sa = s.fetch();
+    s.close();
+    return sa;
 }
 
 void Ksiegowanie::Przebieg::sprawdzSrodki(const QStringList &waluty)
@@ -372,6 +396,9 @@ void Ksiegowanie::Przebieg::zapiszRR()
         plusMinus(s, "VAT_PLUS", "VAT_MINUS", w.vatPlus, w.vatMinus);
         s.execute();
         m_k.m_dziennik.DopiszSQL(DziennikCofniecia::rev_DopiszRR(id));
+        ++m_k.m_wynik.wpisyRR;
+        m_k.m_wynik.rrPlus += w.nettoPlus + w.vatPlus;
+        m_k.m_wynik.rrMinus += w.nettoMinus + w.vatMinus;
     }
 }
 
@@ -401,6 +428,9 @@ void Ksiegowanie::Przebieg::zapiszSP()
         plusMinus(s, "ROZN_PLUS", "ROZN_MINUS", e.roznPlus, e.roznMinus);
         s.execute();
         m_k.m_dziennik.DopiszSQL(DziennikCofniecia::rev_DopiszSP(e.wpisId));
+        ++m_k.m_wynik.wpisySP;
+        m_k.m_wynik.spPlus += e.roznPlus;
+        m_k.m_wynik.spMinus += e.roznMinus;
     }
 }
 
@@ -455,6 +485,7 @@ void Ksiegowanie::Przebieg::usunRozliczone()
         m_usunTrans.setParameter(QStringLiteral("Trans_Id"), transId);
         m_usunTrans.execute();
         usuniete.insert(transId);
+        ++m_k.m_wynik.usunieteDokumenty;
     };
     for (const WierszRoboczy &w : m_wiersze) {
         sprawdzPrzerwanie(++licznik);
@@ -506,23 +537,30 @@ void Ksiegowanie::DopiszDoRaportu(const QString &linia)
         m_naLinie(linia);
 }
 
-Ksiegowanie::Wynik Ksiegowanie::Ksieguj(int firmaId)
+WynikKsiegowania Ksiegowanie::Ksieguj(int firmaId)
 {
     m_raport.clear();
     m_dziennik.Wyczysc();
+    m_wynik = WynikKsiegowania();
     try {
         Przebieg przebieg(*this, firmaId);
         przebieg.wykonaj();
     } catch (const Stop &stop) {
         m_dziennik.Wyczysc();
-        return stop.wynik;
+        m_wynik = WynikKsiegowania();
+        m_wynik.stan = stop.wynik;
+        return m_wynik;
     } catch (...) {
         m_dziennik.Wyczysc();
+        m_wynik = WynikKsiegowania();
         throw;
     }
+    m_wynik.stan = Wynik::Zakonczone;
     DopiszDoRaportu(QStringLiteral("Księgowanie zakończone!!!"));
+    for (const QString &linia : m_wynik.Podsumowanie())
+        DopiszDoRaportu(linia);
     m_komunikaty.Uwaga(Zakonczone);
-    return Wynik::Zakonczone;
+    return m_wynik;
 }
 
 bool Ksiegowanie::TransJestRozliczona(TOperacja Operacja, Currency netto, Currency rozliczone)

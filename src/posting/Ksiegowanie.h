@@ -3,6 +3,7 @@
 #include "core/Currency.h"
 #include "core/Operacja.h"
 #include "posting/DziennikCofniecia.h"
+#include "posting/WynikKsiegowania.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,15 +37,12 @@ public:
     // Called with every line of the report as it is added.
     void setNaLinie(std::function<void(const QString &)> naLinie) { m_naLinie = std::move(naLinie); }
 
-    enum class Wynik {
-        Zakonczone,  // completed and committed
-        BrakPozycji, // the company has nothing at all to post
-        Zatrzymane,  // stopped for another reason
-    };
-    // One run for the company. Anything but Zakonczone means the run stopped
-    // (its message was shown) with nothing changed. A database error rolls
-    // the run back and reaches the caller.
-    Wynik Ksieguj(int firmaId);
+    using Wynik = WynikKsiegowania::Stan;
+    // One run for the company. Anything but a completed run means it stopped
+    // (its message was shown) with nothing changed; a company with nothing to
+    // post keeps its previous undo log. A database error rolls the run back
+    // and reaches the caller. A completed run's report ends with what it did.
+    WynikKsiegowania Ksieguj(int firmaId);
 
     const QStringList &Raport() const { return m_raport; }
     // The undo log of the last completed run, as stored.
@@ -56,7 +54,7 @@ public:
     static bool TransJestRozliczona(core::TOperacja Operacja, core::Currency netto, core::Currency rozliczone);
 
     static const QString Pytanie;           // "Zaksięgować wszystkie rozliczone transakcje aktualnej firmy?"
-    static const QString BrakPozycji;       // "Brak pozycji do księgowania."
+    static const QString BrakPozycji;       // "Brak pozycji do księgowania.": no unposted settlement, no bank operation
     static const QString Zakonczone;        // "Księgowanie zakończone!"
     static const QString WToku;             // the company is being posted elsewhere
     static const QString Przerwano;         // a request to end the program stopped the run
@@ -70,6 +68,7 @@ private:
     std::function<void(const QString &)> m_naLinie;
     QStringList m_raport;
     DziennikCofniecia m_dziennik;
+    WynikKsiegowania m_wynik;
 };
 
 } // namespace posting

@@ -58,9 +58,44 @@ Odksiegowanie::Stan Odksiegowanie::wczytaj(int firmaId)
     return stan;
 }
 
+QStringList Odksiegowanie::Liczby::Podsumowanie() const
+{
+    const auto n = [](int v) { return QString::number(v); };
+    return {QStringLiteral("Przywrócono pozycji: ") + n(transakcje + rozliczenia + konto) + QStringLiteral(" (transakcje: ")
+                + n(transakcje) + QStringLiteral(", rozliczenia: ") + n(rozliczenia) + QStringLiteral(", konto: ") + n(konto)
+                + QLatin1Char(')'),
+            QStringLiteral("Usunięto pozycji: ") + n(usunieteRR + usunieteSP + usunieteKonto)
+                + QStringLiteral(" (rozrachunki: ") + n(usunieteRR) + QStringLiteral(", środki pieniężne: ")
+                + n(usunieteSP) + QStringLiteral(", konto: ") + n(usunieteKonto) + QLatin1Char(')')};
+}
+
+void Odksiegowanie::DopiszDoRaportu(const QString &linia)
+{
+    m_raport.append(linia);
+    if (m_naLinie)
+        m_naLinie(linia);
+}
+
+void Odksiegowanie::policz(const QString &instrukcja)
+{
+    static const std::pair<const char *, int Liczby::*> Rodzaje[] = {
+        {"INSERT INTO Trans", &Liczby::transakcje}, {"INSERT INTO Rozlicz", &Liczby::rozliczenia},
+        {"UPDATE Rozlicz", &Liczby::rozliczenia},   {"INSERT INTO Konto", &Liczby::konto},
+        {"UPDATE Konto", &Liczby::konto},           {"DELETE FROM RR", &Liczby::usunieteRR},
+        {"DELETE FROM SP", &Liczby::usunieteSP},    {"DELETE FROM Konto", &Liczby::usunieteKonto},
+    };
+    for (const auto &[poczatek, licznik] : Rodzaje) {
+        if (instrukcja.startsWith(QLatin1String(poczatek), Qt::CaseInsensitive)) {
+            ++(m_liczby.*licznik);
+            return;
+        }
+    }
+}
+
 Odksiegowanie::Wynik Odksiegowanie::Odksieguj(int firmaId, bool pytaj)
 {
     m_raport.clear();
+    m_liczby = Liczby();
     const Stan stan = wczytaj(firmaId);
     m_cofnijSQL = stan.cofnijSQL;
     if (!stan.mozliwe) {
@@ -72,9 +107,12 @@ Odksiegowanie::Wynik Odksiegowanie::Odksieguj(int firmaId, bool pytaj)
     try {
         odtworz(firmaId, stan.cofnijSQL);
     } catch (const core::AppError &e) {
+        m_liczby = Liczby();
         m_komunikaty.Blad(ZBledem + QStringLiteral("\r\r") + e.message());
         return Wynik::Blad;
     }
+    for (const QString &linia : m_liczby.Podsumowanie())
+        DopiszDoRaportu(linia);
     m_komunikaty.Uwaga(Zakonczone);
     return Wynik::Zakonczone;
 }
@@ -108,12 +146,10 @@ void Odksiegowanie::odtworz(int firmaId, const QString &cofnijSQL)
             throw Zmieniono(QStringLiteral("Odksięgowanie przerwano na żądanie zakończenia programu."));
         s.setSql(instrukcja, db::Statement::Parameters::None);
         s.execute();
+        policz(instrukcja);
         const QString linia = DziennikCofniecia::LiniaRap(instrukcja);
-        if (!linia.isEmpty()) {
-            m_raport.append(linia);
-            if (m_naLinie)
-                m_naLinie(linia);
-        }
+        if (!linia.isEmpty())
+            DopiszDoRaportu(linia);
     }
     s.setSql(QStringLiteral("UPDATE Firmy\nSET Dost_Cofnij='N'\nWHERE Firma_Id=") + QString::number(firmaId),
              db::Statement::Parameters::None);

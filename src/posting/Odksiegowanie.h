@@ -32,6 +32,16 @@ public:
     // The un-posting of the company; `pytaj` asks the confirmation first.
     Wynik Odksieguj(int firmaId, bool pytaj = true);
 
+    // What the last un-posting executed, counted by table as it ran.
+    struct Liczby
+    {
+        int transakcje = 0, rozliczenia = 0, konto = 0;    // rows put back (re-inserted or reset)
+        int usunieteRR = 0, usunieteSP = 0, usunieteKonto = 0; // rows of the run taken away
+        // The closing lines of the report (the window and the command show the same).
+        QStringList Podsumowanie() const;
+    };
+    const Liczby &Odtworzone() const { return m_liczby; }
+
     const QStringList &Raport() const { return m_raport; }
     // The log as read for the last attempt.
     const QString &CofnijSQL() const { return m_cofnijSQL; }
@@ -49,12 +59,15 @@ private:
     };
     Stan wczytaj(int firmaId);
     void odtworz(int firmaId, const QString &cofnijSQL);
+    void DopiszDoRaportu(const QString &linia);
+    void policz(const QString &instrukcja);
 
     db::DbSession &m_sesja;
     core::MessageSink &m_komunikaty;
     std::function<void(const QString &)> m_naLinie;
     QStringList m_raport;
     QString m_cofnijSQL;
+    Liczby m_liczby;
 };
 
 } // namespace posting

@@ -60,4 +60,14 @@ Date KursyNbp::DataPop(Date d)
         .asDate();
 }
 
+Date KursyNbp::OstatniDzienKursu(const QString &KodWal, Date przed)
+{
+    if (przed.isNull())
+        return Date();
+    return m_sesja
+        .readScalar({QStringLiteral("SELECT MAX(DATA)"), QStringLiteral("FROM KURSY"),
+                     QStringLiteral("WHERE KOD_WAL = ") + sqlStr(KodWal) + QStringLiteral(" AND DATA < ") + sqlDate(przed)})
+        .asDate();
+}
+
 } // namespace rates

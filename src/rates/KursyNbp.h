@@ -31,6 +31,9 @@ public:
     // The rate day of a document dated d: the latest day before d on which an
     // imported table was published, no date when there is none.
     core::Date DataPop(core::Date d) override;
+    // The latest day before `przed` with a rate of the currency, no date
+    // when there is none.
+    core::Date OstatniDzienKursu(const QString &KodWal, core::Date przed) override;
 
 private:
     db::DbSession &m_sesja;

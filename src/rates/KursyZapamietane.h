@@ -17,6 +17,10 @@ public:
 
     core::Currency KursWAL(core::Date Data, const QString &KodWal) override;
     core::Date DataPop(core::Date d) override;
+    core::Date OstatniDzienKursu(const QString &KodWal, core::Date przed) override
+    {
+        return m_zrodlo.OstatniDzienKursu(KodWal, przed);
+    }
 
 private:
     ZrodloKursow &m_zrodlo;

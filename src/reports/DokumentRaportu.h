@@ -13,6 +13,13 @@ namespace reports {
 struct DokumentRaportu
 {
     QString tytul;
+    // What its file is named after (FormatyRaportu::plikPdf): the company,
+    // the kind (rr, rr-det, sp, sp-det, konto, przeliczenie, kontrola-kursow)
+    // and the month reported (0 and 0 for none).
+    QString firma;
+    QString rodzaj;
+    int rok = 0;
+    int miesiac = 0;
     QSizeF strona{210, 297}; // A4 portrait
     std::vector<StronaRaportu> strony;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 #include "core/Date.h"
+#include "reports/DokumentRaportu.h"
 
 #include <QString>
 
@@ -21,6 +22,12 @@ public:
     static QString miesiac(core::Date d);
     // A file name made of a title: the characters no file name may hold become "-".
     static QString nazwaPliku(const QString &tytul);
+    // The name of a report's PDF file, "<company>_<kind>_<YYYY-MM>.pdf" (the
+    // preview proposes it, dyferon-admin report writes it); a part not given
+    // is left out.
+    static QString plikPdf(const QString &firma, const QString &rodzaj, int rok, int miesiac);
+    // The same for a report, from what it is named after.
+    static QString plikPdf(const DokumentRaportu &d);
 };
 
 } // namespace reports

@@ -54,7 +54,10 @@ DokumentRaportu RaportKonta::KontoRap(const db::Dataset &d, const QString &firma
         s.komorka(84, 122, 1, 6, FormatyRaportu::sumaN(dostepne), Styl(duzy).gruby().prawo());
         u.dodaj(s);
     }
-    return u.zakoncz(chwila);
+    DokumentRaportu wynik = u.zakoncz(chwila);
+    wynik.firma = firma;
+    wynik.rodzaj = QStringLiteral("konto");
+    return wynik;
 }
 
 } // namespace reports

@@ -27,7 +27,9 @@ DokumentRaportu RaportPrzeliczenia::frxFaktury(const std::vector<Pozycja> &pozyc
         b.komorka(148, 188, 13, 27, FormatyRaportu::suma(p.nettoPln), Styl(wartosc).prawo());
         u.dodaj(b);
     }
-    return u.zakoncz();
+    DokumentRaportu wynik = u.zakoncz();
+    wynik.rodzaj = QStringLiteral("przeliczenie");
+    return wynik;
 }
 
 } // namespace reports

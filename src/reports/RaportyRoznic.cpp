@@ -44,6 +44,20 @@ QString tytul(const QString &poczatek, const db::Dataset &d, const char *kolumna
     return poczatek + FormatyRaportu::miesiac(d.value(0, QLatin1String(kolumnaDaty)).asDate());
 }
 
+// The report named for its file: the company, the kind, the month of its rows.
+DokumentRaportu nazwany(DokumentRaportu d, const QString &firma, const char *rodzaj, const db::Dataset &dane,
+                        const char *kolumnaDaty)
+{
+    d.firma = firma;
+    d.rodzaj = QLatin1String(rodzaj);
+    if (!dane.isEmpty()) {
+        const QDate dzien = dane.value(0, QLatin1String(kolumnaDaty)).asDate().toQDate();
+        d.rok = dzien.year();
+        d.miesiac = dzien.month();
+    }
+    return d;
+}
+
 Pasmo stopkaStrona()
 {
     Pasmo p(6);
@@ -97,7 +111,7 @@ DokumentRaportu RaportyRoznic::RR_GeneralReport(const db::Dataset &d, const QStr
     UkladStron u(QStringLiteral("Rozrachunki - ") + firma);
     u.stopkaStrony(stopkaStrona());
     if (d.isEmpty())
-        return u.zakoncz(chwila);
+        return nazwany(u.zakoncz(chwila), firma, "rr", d, "DATA_TRANS_B");
     u.dodaj(Pasmo::tytul(firma, tytul(TytulRR, d, "DATA_TRANS_B")));
 
     const Styl naglowek = Styl().srodek(), gruby = Styl().srodek().gruby(), data = Styl().srodek().doGory().rozmiar(9);
@@ -143,7 +157,7 @@ DokumentRaportu RaportyRoznic::RR_GeneralReport(const db::Dataset &d, const QStr
         u.dodaj(b);
     }
     u.dodaj(podsumowanieRR(d, 53, 190));
-    return u.zakoncz(chwila);
+    return nazwany(u.zakoncz(chwila), firma, "rr", d, "DATA_TRANS_B");
 }
 
 DokumentRaportu RaportyRoznic::RR_Report(const db::Dataset &d, const QString &firma, const QDateTime &chwila)
@@ -151,7 +165,7 @@ DokumentRaportu RaportyRoznic::RR_Report(const db::Dataset &d, const QString &fi
     UkladStron u(QStringLiteral("Rozrachunki - raport szczegółowy - ") + firma);
     u.stopkaStrony(stopkaNumer());
     if (d.isEmpty())
-        return u.zakoncz(chwila);
+        return nazwany(u.zakoncz(chwila), firma, "rr-det", d, "DATA_TRANS_B");
     u.dodaj(Pasmo::tytul(firma, tytul(TytulRR, d, "DATA_TRANS_B"), 14, false));
 
     const Styl naglowek = Styl().srodek().rozmiar(9).zawijaj();
@@ -184,7 +198,7 @@ DokumentRaportu RaportyRoznic::RR_Report(const db::Dataset &d, const QString &fi
         u.dodaj(r);
     }
     u.dodaj(podsumowanieRR(d, 59, 189));
-    return u.zakoncz(chwila);
+    return nazwany(u.zakoncz(chwila), firma, "rr-det", d, "DATA_TRANS_B");
 }
 
 namespace {
@@ -243,9 +257,11 @@ DokumentRaportu RaportyRoznic::SP_GeneralReport(const db::Dataset &d, const QStr
     UkladStron u(QStringLiteral("Środki pieniężne - ") + firma);
     u.stopkaStrony(stopkaStrona());
     if (d.isEmpty())
-        return u.zakoncz(chwila);
+        return nazwany(u.zakoncz(chwila), firma, "sp", d, "DATA_WYP");
     u.dodaj(Pasmo::tytul(firma, tytul(TytulSP, d, "DATA_WYP")));
-    static const qreal x[8] = {0, 16, 66, 86, 118, 135, 163, 190};
+    // The differences' column and the summary's bold labels hold "Różnica PLN (+)"
+    // on one line as a printer measures it.
+    static const qreal x[8] = {0, 16, 60, 80, 112, 129, 159, 190};
     u.dodaj(naglowekSP(x));
     for (int w = 0; w < d.recordCount(); ++w) {
         Pasmo b(17);
@@ -253,8 +269,8 @@ DokumentRaportu RaportyRoznic::SP_GeneralReport(const db::Dataset &d, const QStr
         wierszSP(b, d, w, 7, x);
         u.dodaj(b);
     }
-    u.dodaj(podsumowanieSP(suma(d, "ROZN_PLUS"), suma(d, "ROZN_MINUS"), 86, 135, 163, 190, true));
-    return u.zakoncz(chwila);
+    u.dodaj(podsumowanieSP(suma(d, "ROZN_PLUS"), suma(d, "ROZN_MINUS"), x[3], x[5], x[6], x[7], true));
+    return nazwany(u.zakoncz(chwila), firma, "sp", d, "DATA_WYP");
 }
 
 DokumentRaportu RaportyRoznic::SP_Report(const db::Dataset &d, const QString &firma, const QDateTime &chwila)
@@ -262,7 +278,7 @@ DokumentRaportu RaportyRoznic::SP_Report(const db::Dataset &d, const QString &fi
     UkladStron u(QStringLiteral("Środki pieniężne - raport szczegółowy - ") + firma);
     u.stopkaStrony(stopkaNumer());
     if (d.isEmpty())
-        return u.zakoncz(chwila);
+        return nazwany(u.zakoncz(chwila), firma, "sp-det", d, "DATA_WYP");
     u.dodaj(Pasmo::tytul(firma, tytul(TytulSP, d, "DATA_WYP")));
     static const qreal x[8] = {0, 21, 52, 73, 106, 125, 158, 190};
     u.dodaj(naglowekSP(x));
@@ -290,7 +306,7 @@ DokumentRaportu RaportyRoznic::SP_Report(const db::Dataset &d, const QString &fi
         u.dodaj(s);
     }
     u.dodaj(podsumowanieSP(suma(d, "ROZN_PLUS"), suma(d, "ROZN_MINUS"), 73, 125, 158, 190, false));
-    return u.zakoncz(chwila);
+    return nazwany(u.zakoncz(chwila), firma, "sp-det", d, "DATA_WYP");
 }
 
 } // namespace reports

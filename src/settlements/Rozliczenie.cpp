@@ -4,6 +4,11 @@
 #include "core/MessageSink.h"
 #include "core/SqlKolumny.h"
 #include "core/SqlLiterals.h"
+#include "core/Teksty.h"
+#include "core/TPara.h"
+#include "core/TTransakcja.h"
+#include "rates/PropozycjaKursu.h"
+#include "rates/ZrodloKursow.h"
 #include "settlements/SumyRozliczen.h"
 
 using namespace core;
@@ -12,12 +17,12 @@ namespace settlements {
 
 namespace {
 
-// The PLUS and MINUS columns of a difference: zero or more in PLUS with
-// MINUS NULL, below zero as a positive MINUS with PLUS NULL.
-std::pair<QString, QString> plusMinus(Currency r)
+// The PLUS and MINUS columns of a difference: MINUS when the difference is
+// unfavourable (PLUS NULL), else PLUS (MINUS NULL).
+std::pair<QString, QString> plusMinus(Currency plus, Currency minus)
 {
-    return r >= Currency() ? std::pair<QString, QString>{sqlCurr(r), QStringLiteral("NULL")}
-                           : std::pair<QString, QString>{QStringLiteral("NULL"), sqlCurr(-r)};
+    return minus.isZero() ? std::pair<QString, QString>{sqlCurr(plus), QStringLiteral("NULL")}
+                          : std::pair<QString, QString>{QStringLiteral("NULL"), sqlCurr(minus)};
 }
 
 QString kod(const PolaRozliczenia &p)
@@ -39,19 +44,22 @@ Rozliczenie::Maksima Rozliczenie::MaksimaPoprawy(SumyRozliczen &sumy, int transI
     return {dokument.Netto - inne.Netto, dokument.Vat - inne.Vat};
 }
 
-Rozliczenie::Roznice Rozliczenie::PrzeliczRoznice(const PolaRozliczenia &p)
+RoznicaKursowa Rozliczenie::PrzeliczRoznice(const PolaRozliczenia &p)
 {
-    const Currency kursDok = p.dokument.KursWAL();
-    const Currency nettoA = KwotaPLN(p.netto, kursDok), nettoB = KwotaPLN(p.netto, p.kurs);
-    const Currency vatA = KwotaPLN(p.vat, kursDok), vatB = KwotaPLN(p.vat, p.kurs);
-    switch (p.dokument.Operacja()) {
-    case toSprzedaz:
-        return {nettoB - nettoA, vatB - vatA};
-    case toZakupy:
-        return {nettoA - nettoB, vatA - vatB};
-    default:
-        return {};
-    }
+    return RoznicaKursowa(p.dokument.Operacja(), p.netto, p.vat, p.dokument.KursWAL(), p.kurs);
+}
+
+db::Dataset::Record Rozliczenie::KolumnyRoznic(const RoznicaKursowa &r)
+{
+    auto kwota = [](Currency v) { return v.isZero() ? db::Value() : db::Value(v); };
+    auto para = [](db::Dataset::Record &k, const char *plus, const char *minus, Currency p, Currency m) {
+        k.insert(QLatin1String(plus), m.isZero() ? db::Value(p) : db::Value());
+        k.insert(QLatin1String(minus), m.isZero() ? db::Value() : db::Value(m));
+    };
+    db::Dataset::Record k{{QStringLiteral("NETTO_PLN"), kwota(r.nettoPlnB())}, {QStringLiteral("VAT_PLN"), kwota(r.vatPlnB())}};
+    para(k, "NETTO_PLUS", "NETTO_MINUS", r.nettoPlus(), r.nettoMinus());
+    para(k, "VAT_PLUS", "VAT_MINUS", r.vatPlus(), r.vatMinus());
+    return k;
 }
 
 Rozliczenie::PoleWplaty Rozliczenie::UstawCheckBox(const PolaRozliczenia &p)
@@ -74,15 +82,54 @@ bool Rozliczenie::ZapisujeWplate(const PolaRozliczenia &p)
     return UstawCheckBox(p).widoczne && p.wplata && p.netto + p.vat >= Currency();
 }
 
+bool Rozliczenie::MoznaDopisac(const TTransakcja &dokument, const TPara &rozliczone)
+{
+    return dokument.NettoWAL() != rozliczone.Netto || dokument.VatWAL() != rozliczone.Vat;
+}
+
+QString Rozliczenie::Rozliczony()
+{
+    return QStringLiteral("Dokument jest rozliczony w całości.");
+}
+
+std::optional<rates::PropozycjaKursu> Rozliczenie::KursPoZmianieDaty(rates::ZrodloKursow &kursy, const QString &kodWal,
+                                                                      Date poprzednia, Date nowa, Date dataKursu,
+                                                                      Currency kurs)
+{
+    if (!dataKursu.isNull() || !kurs.isZero()) {
+        const rates::PropozycjaKursu bylo = rates::PropozycjaKursu::Zaplaty(kursy, poprzednia, kodWal);
+        if (dataKursu != bylo.dataKursu || kurs != bylo.kurs)
+            return std::nullopt;
+    }
+    return rates::PropozycjaKursu::Zaplaty(kursy, nowa, kodWal);
+}
+
 QString Rozliczenie::Pytanie(const PolaRozliczenia &p)
 {
-    if (p.dataZaplaty < p.dokument.DataTrans())
+    if (!p.dataZaplaty.isNull() && p.dataZaplaty < p.dokument.DataTrans())
         return QStringLiteral("Data zapłaty jest wcześniejsza od daty dokumentu! Kontynuować?");
     return QString();
 }
 
+QString Rozliczenie::PytanieOKurs(const PolaRozliczenia &p, rates::ZrodloKursow &kursy)
+{
+    if (p.dataKursu.isNull() || kursy.KursWAL(p.dataKursu, kod(p)) == p.kurs)
+        return QString();
+    return rates::PropozycjaKursu::PytanieOKurs(kod(p), p.dataKursu);
+}
+
+QString Rozliczenie::SprawdzPola(const PolaRozliczenia &p)
+{
+    if (p.dataZaplaty.isNull())
+        return QStringLiteral("Data zapłaty nie podana.");
+    return SprawdzTekstKolumny(p.nrDokum, QStringLiteral("Numer dokumentu"), MaxNrDokum);
+}
+
 QString Rozliczenie::Sprawdz(const PolaRozliczenia &p, const Maksima &m)
 {
+    const QString pola = SprawdzPola(p);
+    if (!pola.isEmpty())
+        return pola;
     if (p.netto > m.netto)
         return QStringLiteral("Kwota netto nie może być większa niż ") + FormatWAL(m.netto) + QLatin1Char(' ') + kod(p)
             + QLatin1Char('.');
@@ -96,8 +143,14 @@ QString Rozliczenie::Sprawdz(const PolaRozliczenia &p, const Maksima &m)
     return QString();
 }
 
-bool Rozliczenie::Zatwierdz(const PolaRozliczenia &p, const Maksima &m, MessageSink &komunikaty)
+bool Rozliczenie::Zatwierdz(const PolaRozliczenia &p, const Maksima &m, rates::ZrodloKursow &kursy,
+                            MessageSink &komunikaty)
 {
+    const QString pola = SprawdzPola(p);
+    if (!pola.isEmpty()) {
+        komunikaty.Uwaga(pola);
+        return false;
+    }
     const QString pytanie = Pytanie(p);
     if (!pytanie.isEmpty() && !komunikaty.Zgoda(pytanie))
         return false;
@@ -106,15 +159,15 @@ bool Rozliczenie::Zatwierdz(const PolaRozliczenia &p, const Maksima &m, MessageS
         komunikaty.Uwaga(ostrzezenie);
         return false;
     }
-    return true;
+    const QString oKurs = PytanieOKurs(p, kursy);
+    return oKurs.isEmpty() || komunikaty.Zgoda(oKurs);
 }
 
 QString Rozliczenie::sqlDopiszRozlicz(const PolaRozliczenia &p, int newRozliczId, int newWplataTransId)
 {
-    const KwotyPLN k = Przelicz(p.netto, p.vat, p.kurs);
-    const Roznice r = PrzeliczRoznice(p);
-    const auto rn = plusMinus(r.netto);
-    const auto rv = plusMinus(r.vat);
+    const RoznicaKursowa r = PrzeliczRoznice(p);
+    const auto rn = plusMinus(r.nettoPlus(), r.nettoMinus());
+    const auto rv = plusMinus(r.vatPlus(), r.vatMinus());
     SqlKolumny l;
     l.dodaj(QStringLiteral("ROZLICZ_ID"), QString::number(newRozliczId));
     l.dodaj(QStringLiteral("FIRMA_ID"), QString::number(p.dokument.FirmaId()));
@@ -127,10 +180,10 @@ QString Rozliczenie::sqlDopiszRozlicz(const PolaRozliczenia &p, int newRozliczId
         l.dodaj(QStringLiteral("NETTO_WAL"), sqlCurr(p.netto));
     if (!p.vat.isZero())
         l.dodaj(QStringLiteral("VAT_WAL"), sqlCurr(p.vat));
-    if (!k.nettoPln.isZero())
-        l.dodaj(QStringLiteral("NETTO_PLN"), sqlCurr(k.nettoPln));
-    if (!k.vatPln.isZero())
-        l.dodaj(QStringLiteral("VAT_PLN"), sqlCurr(k.vatPln));
+    if (!r.nettoPlnB().isZero())
+        l.dodaj(QStringLiteral("NETTO_PLN"), sqlCurr(r.nettoPlnB()));
+    if (!r.vatPlnB().isZero())
+        l.dodaj(QStringLiteral("VAT_PLN"), sqlCurr(r.vatPlnB()));
     l.dodaj(QStringLiteral("NETTO_PLUS"), rn.first);
     l.dodaj(QStringLiteral("NETTO_MINUS"), rn.second);
     l.dodaj(QStringLiteral("VAT_PLUS"), rv.first);
@@ -165,14 +218,9 @@ QString Rozliczenie::sqlDopiszWplate(const PolaRozliczenia &p, int newWplataTran
 
 QString Rozliczenie::sqlModyfRozlicz(const PolaRozliczenia &p)
 {
-    const KwotyPLN k = Przelicz(p.netto, p.vat, p.kurs);
-    const Roznice r = PrzeliczRoznice(p);
-    const QString netto = r.netto >= Currency()
-                              ? QStringLiteral("NETTO_PLUS=") + sqlCurr(r.netto) + QStringLiteral(",NETTO_MINUS=NULL,")
-                              : QStringLiteral("NETTO_PLUS=NULL,NETTO_MINUS=") + sqlCurr(-r.netto) + QLatin1Char(',');
-    const QString vat = r.vat >= Currency()
-                            ? QStringLiteral("VAT_PLUS=") + sqlCurr(r.vat) + QStringLiteral(",VAT_MINUS=NULL ")
-                            : QStringLiteral("VAT_PLUS=NULL,VAT_MINUS=") + sqlCurr(-r.vat) + QLatin1Char(' ');
+    const RoznicaKursowa r = PrzeliczRoznice(p);
+    const auto rn = plusMinus(r.nettoPlus(), r.nettoMinus());
+    const auto rv = plusMinus(r.vatPlus(), r.vatMinus());
     return QStringLiteral("UPDATE Rozlicz SET NR_DOKUM = ") + sqlStr(p.nrDokum) + QLatin1Char(',')
         + QStringLiteral("NETTO_WAL = ") + sqlCurrLubNull(p.netto) + QLatin1Char(',')
         + QStringLiteral("VAT_WAL = ") + sqlCurrLubNull(p.vat) + QLatin1Char(',')
@@ -180,9 +228,10 @@ QString Rozliczenie::sqlModyfRozlicz(const PolaRozliczenia &p)
         + QStringLiteral("DATA_KURS = ") + sqlDateLubNull(p.dataKursu) + QLatin1Char(',')
         + QStringLiteral("KURS = ") + sqlCurr(p.kurs) + QLatin1Char(',')
         + QStringLiteral("PRZEL = 1,")
-        + QStringLiteral("NETTO_PLN = ") + sqlCurrLubNull(k.nettoPln) + QLatin1Char(',')
-        + QStringLiteral("VAT_PLN = ") + sqlCurrLubNull(k.vatPln) + QLatin1Char(',')
-        + netto + vat
+        + QStringLiteral("NETTO_PLN = ") + sqlCurrLubNull(r.nettoPlnB()) + QLatin1Char(',')
+        + QStringLiteral("VAT_PLN = ") + sqlCurrLubNull(r.vatPlnB()) + QLatin1Char(',')
+        + QStringLiteral("NETTO_PLUS=") + rn.first + QStringLiteral(",NETTO_MINUS=") + rn.second + QLatin1Char(',')
+        + QStringLiteral("VAT_PLUS=") + rv.first + QStringLiteral(",VAT_MINUS=") + rv.second + QLatin1Char(' ')
         + QStringLiteral("WHERE ROZLICZ_ID = ") + QString::number(p.rozliczId);
 }
 

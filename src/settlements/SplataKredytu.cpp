@@ -3,6 +3,10 @@
 #include "core/Daty.h"
 #include "core/Kwoty.h"
 #include "core/MessageSink.h"
+#include "core/Teksty.h"
+#include "rates/PropozycjaKursu.h"
+#include "rates/ZrodloKursow.h"
+#include "settlements/Rozliczenie.h"
 
 using namespace core;
 
@@ -13,47 +17,66 @@ Currency SplataKredytu::Przelicz(Currency kwota, Currency kurs)
     return KwotaPLN(kwota, kurs);
 }
 
-Currency SplataKredytu::WyliczRoznice(const PolaRozliczenia &p)
+RoznicaKursowa SplataKredytu::WyliczRoznice(const PolaRozliczenia &p)
 {
-    return KwotaPLN(p.netto, p.kurs) - KwotaPLN(p.netto, p.dokument.KursWAL());
+    return RoznicaKursowa(p.dokument.Operacja(), p.netto, Currency(), p.dokument.KursWAL(), p.kurs);
 }
 
 QString SplataKredytu::Sprawdz(const PolaRozliczenia &p)
 {
     if (p.nrDokum.trimmed().isEmpty())
         return QStringLiteral("Numer dokumentu nie podany.");
+    if (p.dataZaplaty.isNull())
+        return QStringLiteral("Data dokumentu nie podana.");
     if (p.dataZaplaty < DataTransMin())
-        return QStringLiteral("Data dokumentu nie może być wcześniejsza niż ") + DataNaStr(DataTransMin())
-            + QStringLiteral(" r.");
+        return rates::PropozycjaKursu::DataZaWczesna();
     if (p.netto < Currency())
         return QStringLiteral("Kwota spłaty jest ujemna.");
     if (p.netto.isZero())
         return QStringLiteral("Kwota spłaty nie podana.");
     if (p.kurs <= Currency())
         return QStringLiteral("Kurs nie podany.");
-    return QString();
+    return SprawdzTekstKolumny(p.nrDokum, QStringLiteral("Numer dokumentu"), Rozliczenie::MaxNrDokum);
 }
 
-bool SplataKredytu::Zatwierdz(const PolaRozliczenia &p, MessageSink &komunikaty)
+QString SplataKredytu::PytanieOKurs(const PolaRozliczenia &p, rates::ZrodloKursow &kursy)
+{
+    const Date dzien = kursy.DataPop(p.dataZaplaty);
+    if (dzien.isNull())
+        return QString();
+    const Currency tabeli = kursy.KursWAL(dzien, p.dokument.KodWAL());
+    if (tabeli.isZero() || tabeli == p.kurs)
+        return QString();
+    return rates::PropozycjaKursu::PytanieOKurs(p.dokument.KodWAL(), dzien);
+}
+
+bool SplataKredytu::Zatwierdz(const PolaRozliczenia &p, rates::ZrodloKursow &kursy, MessageSink &komunikaty)
 {
     const QString ostrzezenie = Sprawdz(p);
-    if (ostrzezenie.isEmpty())
-        return true;
-    komunikaty.Uwaga(ostrzezenie);
-    return false;
+    if (!ostrzezenie.isEmpty()) {
+        komunikaty.Uwaga(ostrzezenie);
+        return false;
+    }
+    const QString pytanie = PytanieOKurs(p, kursy);
+    return pytanie.isEmpty() || komunikaty.Zgoda(pytanie);
 }
 
 db::Dataset::Record SplataKredytu::Zmiany(const PolaRozliczenia &p)
 {
-    const Currency r = WyliczRoznice(p);
-    return {{QStringLiteral("NR_DOKUM"), p.nrDokum},
-            {QStringLiteral("DATA_ROZL"), p.dataZaplaty},
-            {QStringLiteral("NETTO_WAL"), p.netto},
-            {QStringLiteral("NETTO_PLN"), Przelicz(p.netto, p.kurs)},
-            {QStringLiteral("NETTO_PLUS"), r >= Currency() ? r : Currency()},
-            {QStringLiteral("NETTO_MINUS"), r >= Currency() ? Currency() : -r},
-            {QStringLiteral("DATA_KURS"), db::Value()},
-            {QStringLiteral("KURS"), p.kurs}};
+    db::Dataset::Record z = KolumnyRoznicy(WyliczRoznice(p));
+    z.insert(QStringLiteral("NR_DOKUM"), p.nrDokum);
+    z.insert(QStringLiteral("DATA_ROZL"), p.dataZaplaty);
+    z.insert(QStringLiteral("NETTO_WAL"), p.netto);
+    z.insert(QStringLiteral("DATA_KURS"), db::Value());
+    z.insert(QStringLiteral("KURS"), p.kurs);
+    return z;
+}
+
+db::Dataset::Record SplataKredytu::KolumnyRoznicy(const RoznicaKursowa &r)
+{
+    return {{QStringLiteral("NETTO_PLN"), r.nettoPlnB()},
+            {QStringLiteral("NETTO_PLUS"), r.nettoPlus()},
+            {QStringLiteral("NETTO_MINUS"), r.nettoMinus()}};
 }
 
 db::Dataset::Record SplataKredytu::Wiersz(const PolaRozliczenia &p, int newRozliczId)

@@ -1,5 +1,6 @@
 #include "settlements/ZapisRozliczenia.h"
 
+#include "core/Operacja.h"
 #include "db/DbSession.h"
 #include "db/Statement.h"
 #include "settlements/ListaRozliczen.h"
@@ -64,6 +65,43 @@ int ZapisRozliczenia::Zapisz(db::DbSession &sesja, const PolaRozliczenia &p)
     }
     sesja.ExecuteSQLs(Instrukcje(p, rozliczId, wplataId));
     return rozliczId;
+}
+
+void ZapisRozliczenia::PrzeliczPoPoprawieDokumentu(db::Transaction &t, int transId)
+{
+    db::Statement q(t, QStringLiteral("select R.ROZLICZ_ID, R.ZAKS, R.NETTO_WAL, R.VAT_WAL, R.KURS, T.KOD_OPER, "
+                                      "T.KURS as KURS_DOK\n"
+                                      "from ROZLICZ R join TRANS T on T.TRANS_ID = R.TRANS_ID\n"
+                                      "where R.TRANS_ID = :Trans_Id"));
+    q.setParameter(QStringLiteral("Trans_Id"), transId);
+    q.execute();
+    bool saRozliczenia = false;
+    std::vector<db::Dataset::Record> zmiany;
+    while (q.fetch()) {
+        saRozliczenia = true;
+        if (q.value(QStringLiteral("ZAKS")).asString().trimmed() == QLatin1String("T"))
+            continue; // posted: stays as the posting run took it
+        const TOperacja o = KodNaOper(q.value(QStringLiteral("KOD_OPER")).asString().trimmed());
+        const RoznicaKursowa r(o, q.value(QStringLiteral("NETTO_WAL")).asCurrency(), q.value(QStringLiteral("VAT_WAL")).asCurrency(),
+                               q.value(QStringLiteral("KURS_DOK")).asCurrency(), q.value(QStringLiteral("KURS")).asCurrency());
+        db::Dataset::Record z = o == toKredyt ? SplataKredytu::KolumnyRoznicy(r) : Rozliczenie::KolumnyRoznic(r);
+        z.insert(QStringLiteral("ROZLICZ_ID"), q.value(QStringLiteral("ROZLICZ_ID")));
+        zmiany.push_back(z);
+    }
+    q.close();
+    for (const db::Dataset::Record &z : zmiany) {
+        QStringList kolumny;
+        for (auto it = z.constBegin(); it != z.constEnd(); ++it)
+            if (it.key() != QLatin1String("ROZLICZ_ID"))
+                kolumny.append(it.key() + QStringLiteral(" = :") + it.key());
+        kolumny.sort();
+        db::Statement u(t, QStringLiteral("update ROZLICZ set %1 where ROZLICZ_ID = :ROZLICZ_ID").arg(kolumny.join(QStringLiteral(", "))));
+        u.setParameters(z);
+        u.execute();
+    }
+    // A document without settlements keeps its totals as they are.
+    if (saRozliczenia)
+        db::Statement(t, SumyRozliczen::sqlAktualKwoteRozl(transId), db::Statement::Parameters::None).execute();
 }
 
 void ZapisRozliczenia::Usun(db::DbSession &sesja, int rozliczId, int transId)

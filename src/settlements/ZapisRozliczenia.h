@@ -4,6 +4,7 @@
 
 namespace db {
 class DbSession;
+class Transaction;
 }
 
 namespace settlements {
@@ -21,6 +22,12 @@ public:
     // The statements of that save, the totals last (unless the caller
     // stores the totals itself); new ids as given.
     static QStringList Instrukcje(const PolaRozliczenia &p, int newRozliczId, int newWplataTransId, bool zSumami = true);
+    // After a correction of the document, in the transaction that made it:
+    // the PLN values and the differences of its unposted settlements (or
+    // repayments) against its rate as it is now, and its settled totals.
+    // Posted settlements stay as they were posted; the deposits made with
+    // settlements are valued at the payment's rate and do not change.
+    static void PrzeliczPoPoprawieDokumentu(db::Transaction &t, int transId);
     // Deletes an invoice's settlement; its deposit stays an ordinary deposit.
     static void Usun(db::DbSession &sesja, int rozliczId, int transId);
 

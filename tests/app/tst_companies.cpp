@@ -7,6 +7,7 @@
 #include "app/windows/TOkna.h"
 #include "core/gui/DyferonApplication.h"
 #include "core/TGlobal.h"
+#include "core/Waluta.h"
 #include "db/gui/DatasetGrid.h"
 #include "db/Tdm.h"
 #include "support/GuiTestCase.h"
@@ -31,6 +32,9 @@ private slots:
     void init();
     void cleanup();
     void companyDialogThroughList();
+    void editShowsStoredAccountsAfterStart();
+    void removingAccounts_data();
+    void removingAccounts();
     void taxNumberInCompanyDialog();
     void deletingAsksTwice_data();
     void deletingAsksTwice();
@@ -39,6 +43,8 @@ private slots:
 
 private:
     void login();
+    // The codes ticked in the company dialog.
+    static QStringList ticked(const TFirmaFrm *d);
 
     std::unique_ptr<ProgramFixture> m_fixture;
     std::unique_ptr<DyferonProgram> m_program;
@@ -93,10 +99,103 @@ void TestCompanies::companyDialogThroughList()
     m_program->MainFrm().FirmaBtn->click();
     QCOMPARE(items.size(), 28);
     QCOMPARE(items.first(), QStringLiteral("EUR - euro"));
-    QCOMPARE(items.at(twCHE), QStringLiteral("CHF - frank szczajcarski"));
+    QCOMPARE(items.at(twCHE), QStringLiteral("CHF - frank szwajcarski"));
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT R.KOD_WAL FROM RACH_WAL R JOIN FIRMY F ON F.FIRMA_ID = R.FIRMA_ID "
                                            "WHERE F.NAZWA = 'Łąka'")),
              QStringLiteral("CZK"));
+    QVERIFY(unexpectedDialogs().isEmpty());
+}
+
+QStringList TestCompanies::ticked(const TFirmaFrm *d)
+{
+    QStringList codes;
+    for (int i = 0; i < d->ListaWAL->count(); ++i)
+        if (d->ListaWAL->item(i)->checkState() == Qt::Checked)
+            codes.append(KodWaluty[i]);
+    return codes;
+}
+
+void TestCompanies::editShowsStoredAccountsAfterStart()
+{
+    for (const char *s : {"INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (11, 'EUR')",
+                          "INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (11, 'USD')",
+                          "INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (12, 'GBP')"})
+        m_fixture->exec(QString::fromLatin1(s));
+    login();
+    QList<QStringList> shown;
+    onModal<TFirmyTbl>([](TFirmyTbl *list) {
+        list->Grid->selectRow(1); // Dąb
+        list->PoprawBtn->click();
+        list->Grid->selectRow(0); // Ćma
+        list->PoprawBtn->click();
+        list->ZamknijBtn->click();
+    });
+    // Each saved unchanged.
+    for (int i = 0; i < 2; ++i)
+        onModal<TFirmaFrm>([&](TFirmaFrm *d) {
+            shown.append(ticked(d));
+            d->ZapiszBtn->click();
+            if (d->isVisible())
+                d->AnulujBtn->click();
+        });
+    m_program->MainFrm().FirmaBtn->click();
+    QCOMPARE(shown, (QList<QStringList>{{"EUR", "USD"}, {"GBP"}}));
+    QCOMPARE(messages.lines(), QStringList());
+    QCOMPARE(m_fixture->column(QStringLiteral("SELECT FIRMA_ID || KOD_WAL FROM RACH_WAL ORDER BY 1")),
+             (QStringList{"11EUR", "11USD", "12GBP"}));
+    QVERIFY(unexpectedDialogs().isEmpty());
+}
+
+void TestCompanies::removingAccounts_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no to removing the empty account") << false;
+    QTest::newRow("yes to removing the empty account") << true;
+}
+
+void TestCompanies::removingAccounts()
+{
+    QFETCH(bool, yes);
+    for (const char *s : {"INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (11, 'EUR')",
+                          "INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (11, 'USD')",
+                          "INSERT INTO TRANS (TRANS_ID, FIRMA_ID, KOD_OPER, KOD_WAL, DATA_TRANS, KURS, PRZEL) "
+                          "VALUES (50, 11, 'S', 'EUR', '2024-01-02', 4.3, 1)",
+                          "INSERT INTO ROZLICZ (ROZLICZ_ID, FIRMA_ID, TRANS_ID, DATA_ROZL, KOD_OPER, KOD_WAL, KURS, PRZEL, ZAKS) "
+                          "VALUES (51, 11, 50, '2024-01-05', 'S', 'EUR', 4.31, 1, 'N')",
+                          "INSERT INTO KONTO (WPIS_ID, FIRMA_ID, DATA_TRANS, KOD_WAL, KWOTA_WAL, PRZEL, KURS, DOST_WAL) "
+                          "VALUES (52, 11, '2024-01-03', 'EUR', 100, 1, 4.3, 40)"})
+        m_fixture->exec(QString::fromLatin1(s));
+    login();
+    messages.answerNext(yes);
+    bool openAfterRefusal = false;
+    bool openAfterAnswer = true;
+    onModal<TFirmyTbl>([](TFirmyTbl *list) {
+        list->Grid->selectRow(1); // Dąb
+        list->PoprawBtn->click();
+        list->ZamknijBtn->click();
+    });
+    onModal<TFirmaFrm>([&](TFirmaFrm *d) {
+        // EUR holds a document, its settlement and a lot: refused.
+        d->ListaWAL->item(twEUR)->setCheckState(Qt::Unchecked);
+        d->ZapiszBtn->click();
+        openAfterRefusal = d->isVisible();
+        // USD is empty: asked first.
+        d->ListaWAL->item(twEUR)->setCheckState(Qt::Checked);
+        d->ListaWAL->item(twUSD)->setCheckState(Qt::Unchecked);
+        d->ZapiszBtn->click();
+        openAfterAnswer = d->isVisible();
+        if (d->isVisible())
+            d->AnulujBtn->click();
+    });
+    m_program->MainFrm().FirmaBtn->click();
+    QVERIFY(openAfterRefusal);
+    QCOMPARE(openAfterAnswer, !yes);
+    QCOMPARE(messages.lines(),
+             (QStringList{"Uwaga: Rachunku EUR nie można usunąć: są na nim dokumenty (1), rozliczenia (1) i partie konta (1).",
+                          "Potwierdzenie: Usunąć rachunek walutowy USD?"}));
+    QCOMPARE(messages.messages().value(1).kind, MessageKind::ZgodaDefNO);
+    QCOMPARE(m_fixture->column(QStringLiteral("SELECT KOD_WAL FROM RACH_WAL WHERE FIRMA_ID = 11 ORDER BY 1")),
+             yes ? QStringList{"EUR"} : (QStringList{"EUR", "USD"}));
     QVERIFY(unexpectedDialogs().isEmpty());
 }
 
@@ -170,7 +269,7 @@ void TestCompanies::deletingAsksTwice()
     if (first) {
         QCOMPARE(messages.messages().value(1).kind, MessageKind::ZgodaOst);
         QCOMPARE(messages.texts().value(1),
-                 QStringLiteral("Usunięcie firmy spowoduje usunięcie wszystkich danych tej firmy. Kontynuować ?"));
+                 QStringLiteral("Usunięcie firmy spowoduje usunięcie wszystkich danych tej firmy. Kontynuować?"));
     }
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM FIRMY")), QString::number(left));
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM TRANS")), left == 3 ? QStringLiteral("1") : QStringLiteral("0"));

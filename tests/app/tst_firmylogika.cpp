@@ -1,6 +1,7 @@
 #include "app/logic/FirmyLogika.h"
 #include "app/logic/KartotekaFirm.h"
 #include "app/logic/NumerNip.h"
+#include "core/AppError.h"
 #include "support/RecordingMessages.h"
 #include "support/TestSession.h"
 
@@ -35,6 +36,13 @@ private slots:
     void newCompanyWithAccounts();
     void renameToOwnNameInAnotherCase();
     void accountsFollowTicks();
+    void storedAccountsShownWithoutEarlierSave();
+    void removalRefusedWhileHeld_data();
+    void removalRefusedWhileHeld();
+    void removalOfEmptyAccountAsked_data();
+    void removalOfEmptyAccountAsked();
+    void companyAndAccountsInOneTransaction_data();
+    void companyAndAccountsInOneTransaction();
     void companyLookups();
     void startupCompany();
     void taxNumberChecked_data();
@@ -43,6 +51,11 @@ private slots:
 
 private:
     void addCompany(int id, const QString &name);
+    void addAccount(int firmaId, const QString &kod);
+    // Rows that keep an account of the company: documents (TRANS), settlements
+    // of the first of them (ROZLICZ) and lots of the account (KONTO).
+    void addHolders(int firmaId, const QString &kod, int documents, int settlements, int lots);
+    QStringList accounts(int firmaId) const;
 
     RecordingMessages m_messages;
     std::unique_ptr<TestSession> m_s;
@@ -52,13 +65,14 @@ private:
 
 void TestFirmyLogika::init()
 {
+    m_messages.clear();
     m_s = std::make_unique<TestSession>();
     m_s->exec(QStringLiteral("DELETE FROM FIRMY"));
     addCompany(11, QStringLiteral("Dąb"));
     addCompany(12, QStringLiteral("Ćma"));
     addCompany(13, QStringLiteral("Zeta"));
     m_kartoteka = std::make_unique<KartotekaFirm>(m_s->sesja());
-    m_firmy = std::make_unique<FirmyLogika>(m_s->sesja(), *m_kartoteka);
+    m_firmy = std::make_unique<FirmyLogika>(m_s->sesja(), *m_kartoteka, m_messages);
 }
 
 void TestFirmyLogika::cleanup()
@@ -71,6 +85,43 @@ void TestFirmyLogika::cleanup()
 void TestFirmyLogika::addCompany(int id, const QString &name)
 {
     m_s->exec(QStringLiteral("INSERT INTO FIRMY (FIRMA_ID, NAZWA, DOST_COFNIJ) VALUES (%1, '%2', 'N')").arg(id).arg(name));
+}
+
+void TestFirmyLogika::addAccount(int firmaId, const QString &kod)
+{
+    m_s->exec(QStringLiteral("INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (%1, '%2')").arg(firmaId).arg(kod));
+}
+
+void TestFirmyLogika::addHolders(int firmaId, const QString &kod, int documents, int settlements, int lots)
+{
+    int first = 0;
+    for (int i = 0; i < documents; ++i) {
+        const int id = m_s->sesja().NextId();
+        first = first ? first : id;
+        m_s->exec(QStringLiteral("INSERT INTO TRANS (TRANS_ID, FIRMA_ID, KOD_OPER, KOD_WAL, DATA_TRANS, KURS, PRZEL) "
+                                 "VALUES (%1, %2, 'S', '%3', '2024-03-01', 4.3, 1)")
+                      .arg(id)
+                      .arg(firmaId)
+                      .arg(kod));
+    }
+    for (int i = 0; i < settlements; ++i)
+        m_s->exec(QStringLiteral("INSERT INTO ROZLICZ (ROZLICZ_ID, FIRMA_ID, TRANS_ID, DATA_ROZL, KOD_OPER, KOD_WAL, KURS, "
+                                 "PRZEL, ZAKS) VALUES (%1, %2, %3, '2024-03-05', 'S', '%4', 4.31, 1, 'N')")
+                      .arg(m_s->sesja().NextId())
+                      .arg(firmaId)
+                      .arg(first)
+                      .arg(kod));
+    for (int i = 0; i < lots; ++i)
+        m_s->exec(QStringLiteral("INSERT INTO KONTO (WPIS_ID, FIRMA_ID, DATA_TRANS, KOD_WAL, KWOTA_WAL, PRZEL, KURS, DOST_WAL) "
+                                 "VALUES (%1, %2, '2024-03-02', '%3', 100, 1, 4.3, 40)")
+                      .arg(m_s->sesja().NextId())
+                      .arg(firmaId)
+                      .arg(kod));
+}
+
+QStringList TestFirmyLogika::accounts(int firmaId) const
+{
+    return m_s->column(QStringLiteral("SELECT KOD_WAL FROM RACH_WAL WHERE FIRMA_ID = %1 ORDER BY KOD_WAL").arg(firmaId));
 }
 
 void TestFirmyLogika::saveRefused_data()
@@ -131,10 +182,120 @@ void TestFirmyLogika::accountsFollowTicks()
     m_kartoteka->Otworz_Firmy();
     QCOMPARE(m_firmy->Zapisz(11, QStringLiteral("Dąb"), currencies({twEUR, twUSD})).ostrzezenie, QString());
     QCOMPARE(m_firmy->WalutyFirmy(11), currencies({twEUR, twUSD}));
-    // EUR stays (ticked again: nothing added), USD goes, GBP comes.
+    // EUR stays (ticked again: nothing added), USD goes (asked first), GBP comes.
+    m_messages.answerNext(true);
     QCOMPARE(m_firmy->Zapisz(11, QStringLiteral("Dąb"), currencies({twEUR, twGBP})).ostrzezenie, QString());
     QCOMPARE(m_s->column(QStringLiteral("SELECT KOD_WAL FROM RACH_WAL WHERE FIRMA_ID = 11 ORDER BY KOD_WAL")),
              (QStringList{"EUR", "GBP"}));
+    QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("Usunąć rachunek walutowy USD?")});
+}
+
+void TestFirmyLogika::storedAccountsShownWithoutEarlierSave()
+{
+    addAccount(11, QStringLiteral("EUR"));
+    addAccount(11, QStringLiteral("USD"));
+    addAccount(12, QStringLiteral("GBP"));
+    // The first company dialog of a run shows the accounts as stored.
+    QCOMPARE(m_firmy->WalutyFirmy(11), currencies({twEUR, twUSD}));
+    QCOMPARE(m_firmy->WalutyFirmy(12), currencies({twGBP}));
+    // Saved unchanged: accepted, nothing asked, nothing lost.
+    QCOMPARE(m_firmy->Zapisz(12, QStringLiteral("Ćma"), m_firmy->WalutyFirmy(12)).ostrzezenie, QString());
+    QCOMPARE(accounts(12), QStringList{"GBP"});
+    QCOMPARE(accounts(11), (QStringList{"EUR", "USD"}));
+    // An account added meanwhile by another user is shown at the next opening.
+    addAccount(12, QStringLiteral("CHF"));
+    QCOMPARE(m_firmy->WalutyFirmy(12), currencies({twGBP, twCHE}));
+    QVERIFY(m_messages.messages().isEmpty());
+}
+
+void TestFirmyLogika::removalRefusedWhileHeld_data()
+{
+    QTest::addColumn<int>("documents");
+    QTest::addColumn<int>("settlements");
+    QTest::addColumn<int>("lots");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("documents") << 3 << 0 << 0 << "Rachunku EUR nie można usunąć: są na nim dokumenty (3).";
+    QTest::newRow("documents and settlements") << 1 << 2 << 0
+                                               << "Rachunku EUR nie można usunąć: są na nim dokumenty (1) i rozliczenia (2).";
+    QTest::newRow("lots only") << 0 << 0 << 1 << "Rachunku EUR nie można usunąć: są na nim partie konta (1).";
+    QTest::newRow("all three") << 3 << 2 << 1
+                               << "Rachunku EUR nie można usunąć: są na nim dokumenty (3), rozliczenia (2) i partie konta (1).";
+}
+
+void TestFirmyLogika::removalRefusedWhileHeld()
+{
+    QFETCH(int, documents);
+    QFETCH(int, settlements);
+    QFETCH(int, lots);
+    QFETCH(QString, warning);
+    addAccount(11, QStringLiteral("EUR"));
+    addAccount(11, QStringLiteral("USD"));
+    addHolders(11, QStringLiteral("EUR"), documents, settlements, lots);
+    // EUR unticked, GBP ticked and the company renamed: nothing of it is stored.
+    const FirmyLogika::Wynik w = m_firmy->Zapisz(11, QStringLiteral("Dąbek"), currencies({twUSD, twGBP}));
+    QCOMPARE(w.ostrzezenie, warning);
+    QVERIFY(!w.zmodyfikowano);
+    QVERIFY(m_messages.messages().isEmpty());
+    QCOMPARE(accounts(11), (QStringList{"EUR", "USD"}));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT NAZWA FROM FIRMY WHERE FIRMA_ID = 11")), QStringLiteral("Dąb"));
+}
+
+void TestFirmyLogika::removalOfEmptyAccountAsked_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+}
+
+void TestFirmyLogika::removalOfEmptyAccountAsked()
+{
+    QFETCH(bool, yes);
+    addAccount(11, QStringLiteral("EUR"));
+    addAccount(11, QStringLiteral("USD"));
+    addAccount(11, QStringLiteral("GBP"));
+    addAccount(12, QStringLiteral("USD"));
+    // Rows of USD of another company and of EUR of this one do not hold USD here.
+    addHolders(12, QStringLiteral("USD"), 2, 1, 1);
+    addHolders(11, QStringLiteral("EUR"), 1, 1, 1);
+    m_messages.answerNext(yes);
+    const FirmyLogika::Wynik w = m_firmy->Zapisz(11, QStringLiteral("Dąbek"), currencies({twEUR}));
+    QCOMPARE(w.ostrzezenie, QString());
+    QCOMPARE(m_messages.messages().size(), 1);
+    QCOMPARE(m_messages.messages().first().kind, MessageKind::ZgodaDefNO);
+    QCOMPARE(m_messages.texts().first(), QStringLiteral("Usunąć rachunki walutowe USD, GBP?"));
+    QCOMPARE(w.zmodyfikowano, yes);
+    QCOMPARE(accounts(11), yes ? QStringList{"EUR"} : (QStringList{"EUR", "GBP", "USD"}));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT NAZWA FROM FIRMY WHERE FIRMA_ID = 11")), yes ? QStringLiteral("Dąbek") : QStringLiteral("Dąb"));
+    QCOMPARE(accounts(12), QStringList{"USD"});
+    // One account: the question names it.
+    m_messages.clear();
+    m_messages.answerNext(false);
+    addAccount(13, QStringLiteral("CHF"));
+    addAccount(13, QStringLiteral("CZK"));
+    QVERIFY(!m_firmy->Zapisz(13, QStringLiteral("Zeta"), currencies({twCZK})).zmodyfikowano);
+    QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("Usunąć rachunek walutowy CHF?")});
+}
+
+void TestFirmyLogika::companyAndAccountsInOneTransaction_data()
+{
+    QTest::addColumn<int>("firmaId");
+    QTest::newRow("new company") << 0;
+    QTest::newRow("changed company") << 11;
+}
+
+void TestFirmyLogika::companyAndAccountsInOneTransaction()
+{
+    QFETCH(int, firmaId);
+    addAccount(11, QStringLiteral("EUR"));
+    addAccount(11, QStringLiteral("USD"));
+    // The last account cannot be stored: whatever came before it goes too.
+    m_s->exec(QStringLiteral("CREATE EXCEPTION BEZ_GBP 'GBP nie'"));
+    m_s->exec(QStringLiteral("CREATE TRIGGER RACH_WAL_BEZ_GBP FOR RACH_WAL BEFORE INSERT AS BEGIN "
+                             "IF (NEW.KOD_WAL = 'GBP') THEN EXCEPTION BEZ_GBP; END"));
+    m_messages.answerNext(true);
+    QVERIFY_THROWS_EXCEPTION(AppError, m_firmy->Zapisz(firmaId, QStringLiteral("Nowa nazwa"), currencies({twEUR, twCHE, twGBP})));
+    QCOMPARE(m_s->column(QStringLiteral("SELECT NAZWA FROM FIRMY ORDER BY FIRMA_ID")), (QStringList{"Dąb", "Ćma", "Zeta"}));
+    QCOMPARE(m_s->column(QStringLiteral("SELECT FIRMA_ID || KOD_WAL FROM RACH_WAL ORDER BY 1")), (QStringList{"11EUR", "11USD"}));
 }
 
 void TestFirmyLogika::companyLookups()

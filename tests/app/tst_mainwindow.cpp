@@ -18,6 +18,7 @@
 #include "db/DatabaseRestore.h"
 #include "db/SchemaVersion.h"
 #include "db/Tdm.h"
+#include "documents/windows/TDokumTbl.h"
 #include "support/GuiTestCase.h"
 #include "support/ProgramFixture.h"
 #include "support/SqlProbe.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -52,9 +54,11 @@ private slots:
     void undoMenuFollowsCompany_data();
     void undoMenuFollowsCompany();
     void rateTableDate();
+    void captions();
     void storedCompanyRestored_data();
     void storedCompanyRestored();
     void geometryAndCompanyPersist();
+    void workspaceMonthKeptPerUser();
     void choosingCompany();
     void closingChoiceChangesNothing();
     void noCompanyDisablesButtons();
@@ -70,6 +74,7 @@ private slots:
     void olderDatabaseAtStart_data();
     void olderDatabaseAtStart();
     void newerDatabaseRefusedAtStart();
+    void versionPrintedWithoutScreenOrDatabase();
 
 private:
     // Starts the program and logs in; false when either failed.
@@ -154,6 +159,16 @@ void TestMainWindow::undoMenuFollowsCompany()
     QCOMPARE(m_program->MainFrm().mnuOdksieguj->text(), QStringLiteral("&Odksięgowanie"));
 }
 
+void TestMainWindow::captions()
+{
+    QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
+    TMainFrm &main = m_program->MainFrm();
+    QCOMPARE((QStringList{main.DokumBtn->text(), main.KsiegujBtn->text(), main.FirmaBtn->text(), main.PobierzBtn->text()}),
+             (QStringList{"Dokumenty - edycja i wydruki", "Księguj rozliczone dokumenty", "Firmy - kartoteka, parametry",
+                          "Pobierz aktualne kursy walut"}));
+    QCOMPARE(main.mnuKsieguj->text(), QStringLiteral("&Księgowanie"));
+}
+
 void TestMainWindow::rateTableDate()
 {
     QVERIFY(startAs(QStringLiteral("Jan"), QStringLiteral("haslo12")));
@@ -205,6 +220,42 @@ void TestMainWindow::geometryAndCompanyPersist()
     QCOMPARE(Global.aktFirmaId(), 11);
     QCOMPARE(m_program->MainFrm().pos(), QPoint(40, 30));
     QCOMPARE(m_program->MainFrm().size(), QSize(900, 560));
+}
+
+void TestMainWindow::workspaceMonthKeptPerUser()
+{
+    m_fixture->addCompany(11, QStringLiteral("Dąb"));
+    const QDate dzis = QDate::currentDate();
+    const int innyMiesiac = dzis.month() % 12 + 1;
+    // Opens the workspace, reads its month and, when asked, picks another one.
+    const auto obszar = [this](const QString &kto, const QString &haslo, int rok, int mies) {
+        Global.UstawAktRokMies(); // a new process starts at today
+        std::pair<int, int> byl{0, 0};
+        if (!startAs(kto, haslo))
+            return byl;
+        onModal<documents::TDokumTbl>([&](documents::TDokumTbl *w) {
+            for (int i = 0; i < 12; ++i)
+                if (w->MiesiacBtn[i]->isChecked())
+                    byl = {w->EdRok->value(), i + 1};
+            if (rok > 0) {
+                w->EdRok->setValue(rok);
+                w->MiesiacBtn[mies - 1]->click();
+            }
+            w->CloseBtn->click();
+        });
+        m_program->MainFrm().DokumBtn->click();
+        m_program->MainFrm().close();
+        m_program.reset();
+        return byl;
+    };
+    const QString admin = QStringLiteral("KIEROWNIKPLUS");
+    QCOMPARE(obszar("Jan", "haslo12", 2019, innyMiesiac), std::pair(dzis.year(), dzis.month()));
+    QCOMPARE(obszar("Jan", "haslo12", 0, 0), std::pair(2019, innyMiesiac));
+    // Another user of the same computer account has a month of his own.
+    QCOMPARE(obszar(admin, ProgramFixture::AdminPassword, 2020, 1), std::pair(dzis.year(), dzis.month()));
+    QCOMPARE(obszar("Jan", "haslo12", 0, 0), std::pair(2019, innyMiesiac));
+    QCOMPARE(obszar(admin, ProgramFixture::AdminPassword, 0, 0), std::pair(2020, 1));
+    QVERIFY(unexpectedDialogs().isEmpty());
 }
 
 void TestMainWindow::choosingCompany()
@@ -272,7 +323,8 @@ void TestMainWindow::aboutBox()
     });
     m_program->MainFrm().mnuWersja->trigger();
     QCOMPARE(title, QStringLiteral("O programie..."));
-    QCOMPARE(text, QStringLiteral("Dyferon\nWersja z dnia 07.03.2024 r."));
+    // The project's version in the build.
+    QCOMPARE(text, QStringLiteral("Dyferon\nWersja " DYFERON_VERSION));
 }
 
 void TestMainWindow::zakonczClosesConnection()
@@ -517,6 +569,25 @@ void TestMainWindow::newerDatabaseRefusedAtStart()
                                                                        SchemaVersion::newest())});
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM FIRMY")), QStringLiteral("0"));
     QVERIFY(unexpectedDialogs().isEmpty());
+}
+
+void TestMainWindow::versionPrintedWithoutScreenOrDatabase()
+{
+    // No screen to open a window on, no configuration and no database: the
+    // version needs none of them and leaves nothing behind.
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(DYFERON_PATH), {QStringLiteral("--version")});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("Dyferon " DYFERON_VERSION "\n"));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 int main(int argc, char *argv[])

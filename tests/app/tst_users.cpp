@@ -34,6 +34,7 @@ private slots:
     void addUser_data();
     void addUser();
     void deleteAsksFirst();
+    void deletingAdministratorRefused();
     void changePassword_data();
     void changePassword();
 
@@ -76,7 +77,8 @@ void TestUsers::buttonsFollowSelectedRow()
         d->ZamknijBtn->click();
     });
     list.Execute();
-    QCOMPARE(states, (QStringList{QStringLiteral("111"), QStringLiteral("100")}));
+    // Another user's row cannot be corrected, but can be deleted.
+    QCOMPARE(states, (QStringList{QStringLiteral("111"), QStringLiteral("101")}));
 }
 
 void TestUsers::soleUserCannotBeDeleted()
@@ -151,39 +153,73 @@ void TestUsers::deleteAsksFirst()
     m_fixture->addUser(2000000, QStringLiteral("Jan"), QStringLiteral("haslo12"));
     messages.answerNext(false);
     messages.answerNext(true);
-    onModal<TOperatorzyFrm>([](TOperatorzyFrm *d) {
-        d->Grid->selectRow(0);
+    QString stateAfter;
+    onModal<TOperatorzyFrm>([&](TOperatorzyFrm *d) {
+        d->Grid->selectRow(1); // Jan
         d->UsunBtn->click(); // No
         d->UsunBtn->click(); // Yes
+        stateAfter = QStringLiteral("%1%2%3").arg(d->DopiszBtn->isEnabled()).arg(d->PoprawBtn->isEnabled())
+                         .arg(d->UsunBtn->isEnabled());
         d->ZamknijBtn->click();
     });
     m_program->Okna().OperatorzyFrm->Execute();
     QCOMPARE(messages.lines(), (QStringList{QStringLiteral("Potwierdzenie: Usunąć użytkownika z wykazu?"),
                                             QStringLiteral("Potwierdzenie: Usunąć użytkownika z wykazu?")}));
     QCOMPARE(messages.messages().first().kind, MessageKind::ZgodaDefNO);
-    QCOMPARE(m_fixture->column(QStringLiteral("SELECT NAZWA FROM OPERATOR")), QStringList{QStringLiteral("Jan")});
+    QCOMPARE(m_fixture->column(QStringLiteral("SELECT NAZWA FROM OPERATOR")), QStringList{QStringLiteral("KIEROWNIKPLUS")});
+    // The administrator, alone, is left selected.
+    QCOMPARE(stateAfter, QStringLiteral("110"));
+}
+
+void TestUsers::deletingAdministratorRefused()
+{
+    m_fixture->addUser(2000000, QStringLiteral("Jan"), QStringLiteral("haslo12"));
+    onModal<TOperatorzyFrm>([](TOperatorzyFrm *d) {
+        d->Grid->selectRow(0); // KIEROWNIKPLUS
+        d->UsunBtn->click();
+        d->ZamknijBtn->click();
+    });
+    m_program->Okna().OperatorzyFrm->Execute();
+    // Refused at once, without the question.
+    QCOMPARE(messages.lines(),
+             QStringList{QStringLiteral(
+                 "Uwaga: Nie można usunąć administratora KIEROWNIKPLUS: tylko on zarządza użytkownikami programu.")});
+    QCOMPARE(m_fixture->column(QStringLiteral("SELECT NAZWA FROM OPERATOR ORDER BY OPER_ID")),
+             (QStringList{QStringLiteral("KIEROWNIKPLUS"), QStringLiteral("Jan")}));
+    QVERIFY(unexpectedDialogs().isEmpty());
 }
 
 void TestUsers::changePassword_data()
 {
+    QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("again");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("six characters") << "nowe12" << "nowe12" << "";
-    QTest::newRow("blanks are part of the password") << " ab12 " << " ab12 " << "";
-    QTest::newRow("five characters") << "abcde" << "abcde" << "Hasło musi mieć przynajmniej 6 znaków";
-    QTest::newRow("five Polish letters") << "ąęśćź" << "ąęśćź" << "Hasło musi mieć przynajmniej 6 znaków";
-    QTest::newRow("repeated differently") << "nowe12" << "nowe13" << "Hasło wprowadzone powtórnie różni się od nowego hasła.";
+    const QString admin = ProgramFixture::AdminPassword;
+    QTest::newRow("six characters") << admin << "nowe12" << "nowe12" << "";
+    QTest::newRow("blanks around removed, as the login takes them") << admin << " ab1234 " << "ab1234 " << "";
+    QTest::newRow("four characters inside blanks") << admin << " ab12 " << " ab12 "
+                                                   << "Hasło musi mieć przynajmniej 6 znaków";
+    QTest::newRow("five characters") << admin << "abcde" << "abcde" << "Hasło musi mieć przynajmniej 6 znaków";
+    QTest::newRow("five Polish letters") << admin << "ąęśćź" << "ąęśćź" << "Hasło musi mieć przynajmniej 6 znaków";
+    QTest::newRow("repeated differently") << admin << "nowe12" << "nowe13"
+                                          << "Hasło wprowadzone powtórnie różni się od nowego hasła.";
+    QTest::newRow("wrong current password") << admin + QStringLiteral("x") << "nowe12" << "nowe12"
+                                            << "Obecne hasło jest nieprawidłowe.";
+    QTest::newRow("no current password") << "" << "nowe12" << "nowe12" << "Obecne hasło nie podane.";
 }
 
 void TestUsers::changePassword()
 {
+    QFETCH(QString, current);
     QFETCH(QString, password);
     QFETCH(QString, again);
     QFETCH(QString, warning);
     onModal<TZmianaHaslaFrm>([&](TZmianaHaslaFrm *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("KIEROWNIKPLUS - zmiana hasła"));
         QCOMPARE(d->EdHaslo->maxLength(), 20);
+        QCOMPARE(d->EdObecne->echoMode(), QLineEdit::Password);
+        d->EdObecne->setText(current);
         d->EdHaslo->setText(password);
         d->EdHaslo2->setText(again);
         d->ZmienBtn->click();
@@ -194,8 +230,7 @@ void TestUsers::changePassword()
     const QString stored = m_fixture->one(QStringLiteral("SELECT HASLO FROM OPERATOR"));
     if (warning.isEmpty()) {
         QVERIFY(messages.messages().isEmpty());
-        QCOMPARE(stored, SHA1Digest(password));
-        QVERIFY(SHA1Digest(password) != SHA1Digest(password.trimmed()) || password == password.trimmed());
+        QCOMPARE(stored, SHA1Digest(password.trimmed()));
     } else {
         QCOMPARE(messages.lines(), QStringList{QStringLiteral("Uwaga: ") + warning});
         QCOMPARE(stored, SHA1Digest(ProgramFixture::AdminPassword));

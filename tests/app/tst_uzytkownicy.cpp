@@ -1,6 +1,7 @@
 #include "app/logic/Logowanie.h"
 #include "app/logic/Uzytkownicy.h"
 #include "app/logic/ZmianaHasla.h"
+#include "core/AppError.h"
 #include "core/SHA1Tools.h"
 #include "support/RecordingMessages.h"
 #include "support/TestSession.h"
@@ -25,6 +26,11 @@ private slots:
     void operatorNamesIgnoreCaseAndBlanks();
     void correctUserKeepsOwnNameInAnotherCase();
     void passwordChange();
+    void passwordChangeNeedsCurrentPassword_data();
+    void passwordChangeNeedsCurrentPassword();
+    void administratorCannotBeDeleted();
+    void administratorKeepsName_data();
+    void administratorKeepsName();
     void namesCheckedAgainstWhatIsCommitted();
     void passwordChangeAfterOwnRowEditedInList();
     void nameWithLetterWithoutCapitalInCodePage();
@@ -105,13 +111,95 @@ void TestUzytkownicy::correctUserKeepsOwnNameInAnotherCase()
 
 void TestUzytkownicy::passwordChange()
 {
-    QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), QStringLiteral("abcde"), QStringLiteral("abcde")),
+    const QString obecne = QStringLiteral("haslo12");
+    QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), obecne, QStringLiteral("abcde"), QStringLiteral("abcde")),
              QStringLiteral("Hasło musi mieć przynajmniej 6 znaków"));
-    QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), QStringLiteral(" ab12 "), QStringLiteral(" ab12 ")),
+    // Blanks around do not count: the login could never take them.
+    QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), obecne, QStringLiteral(" ab12 "), QStringLiteral(" ab12 ")),
+             QStringLiteral("Hasło musi mieć przynajmniej 6 znaków"));
+    QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), obecne, QStringLiteral(" ab1234 "), QStringLiteral("ab1234")),
              QString());
-    QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")), SHA1Digest(QStringLiteral(" ab12 ")));
+    QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")), SHA1Digest(QStringLiteral("ab1234")));
+    QCOMPARE(Logowanie::Sprawdz(m_s->sesja(), QStringLiteral("Jan"), QStringLiteral(" ab1234 ")), QString());
     QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'KIEROWNIKPLUS'")),
              SHA1Digest(QStringLiteral("tajne12")));
+}
+
+void TestUzytkownicy::passwordChangeNeedsCurrentPassword_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("warning");
+    const QString wrong = QStringLiteral("Obecne hasło jest nieprawidłowe.");
+    QTest::newRow("right") << "haslo12" << "";
+    QTest::newRow("blanks around, as the login takes it") << "  haslo12 " << "";
+    QTest::newRow("wrong") << "haslo13" << wrong;
+    QTest::newRow("another user's") << "tajne12" << wrong;
+    QTest::newRow("letter case counts") << "HASLO12" << wrong;
+    QTest::newRow("not given") << "  " << "Obecne hasło nie podane.";
+}
+
+void TestUzytkownicy::passwordChangeNeedsCurrentPassword()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, warning);
+    // The current password is checked first, before the new one.
+    const QString nowe = warning.isEmpty() ? QStringLiteral("nowe123") : QStringLiteral("abc");
+    QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), current, nowe, nowe), warning);
+    QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")),
+             SHA1Digest(warning.isEmpty() ? nowe : QStringLiteral("haslo12")));
+    // A password stored with blanks around by an earlier version is still
+    // the current one as typed.
+    if (warning.isEmpty()) {
+        m_s->exec(QStringLiteral("UPDATE OPERATOR SET HASLO = '%1' WHERE NAZWA = 'Jan'").arg(SHA1Digest(QStringLiteral(" ab12 "))));
+        QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("Jan"), QStringLiteral(" ab12 "), nowe, nowe), QString());
+        QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'Jan'")), SHA1Digest(nowe));
+    }
+}
+
+void TestUzytkownicy::administratorCannotBeDeleted()
+{
+    m_s->exec(QStringLiteral("UPDATE OPERATOR SET NAZWA = ' KierownikPlus' WHERE NAZWA = 'KIEROWNIKPLUS'"));
+    Uzytkownicy lista(m_s->sesja());
+    QVERIFY(lista.OtworzOperator());
+    QVERIFY(lista.Tabela().locate(QStringLiteral("NAZWA"), QStringLiteral(" KierownikPlus")));
+    const int admin = lista.Tabela().currentRow();
+    QVERIFY(lista.Tabela().locate(QStringLiteral("NAZWA"), QStringLiteral("Jan")));
+    const int jan = lista.Tabela().currentRow();
+    const QString refusal =
+        QStringLiteral("Nie można usunąć administratora KierownikPlus: tylko on zarządza użytkownikami programu.");
+    QCOMPARE(lista.PrzeszkodaUsuniecia(admin), refusal);
+    QCOMPARE(lista.PrzeszkodaUsuniecia(jan), QString());
+    // Even when asked to: nothing is deleted.
+    try {
+        lista.Usun(admin);
+        QFAIL("the administrator was deleted");
+    } catch (const AppError &e) {
+        QCOMPARE(e.message(), refusal);
+    }
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COUNT(*) FROM OPERATOR")), QStringLiteral("2"));
+    lista.Usun(jan);
+    QCOMPARE(m_s->column(QStringLiteral("SELECT TRIM(NAZWA) FROM OPERATOR")), QStringList{"KierownikPlus"});
+    QCOMPARE(lista.Tabela().recordCount(), 1);
+}
+
+void TestUzytkownicy::administratorKeepsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("another letter case") << "KierownikPlus" << "";
+    QTest::newRow("another name") << "Kierownik" << "Administrator musi zachować nazwę KIEROWNIKPLUS.";
+}
+
+void TestUzytkownicy::administratorKeepsName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, warning);
+    Uzytkownicy lista(m_s->sesja());
+    QVERIFY(lista.OtworzOperator());
+    QVERIFY(lista.Tabela().locate(QStringLiteral("NAZWA"), QStringLiteral("KIEROWNIKPLUS")));
+    QCOMPARE(lista.Zapisz(lista.Tabela().currentRow(), name, QStringLiteral("nowe12"), QStringLiteral("nowe12")), warning);
+    QCOMPARE(m_s->one(QStringLiteral("SELECT NAZWA FROM OPERATOR WHERE OPER_ID = 1000000")),
+             warning.isEmpty() ? name : QStringLiteral("KIEROWNIKPLUS"));
 }
 
 void TestUzytkownicy::namesCheckedAgainstWhatIsCommitted()
@@ -143,8 +231,11 @@ void TestUzytkownicy::passwordChangeAfterOwnRowEditedInList()
              QString());
     lista.Zamknij();
     // No conflict with the program's own earlier write of the row.
-    for (const QString &haslo : {QStringLiteral("trzecie"), QStringLiteral("czwarte")})
-        QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("KIEROWNIKPLUS"), haslo, haslo), QString());
+    QString obecne = QStringLiteral("drugie1");
+    for (const QString &haslo : {QStringLiteral("trzecie"), QStringLiteral("czwarte")}) {
+        QCOMPARE(ZmianaHasla::Zmien(m_s->sesja(), QStringLiteral("KIEROWNIKPLUS"), obecne, haslo, haslo), QString());
+        obecne = haslo;
+    }
     QCOMPARE(m_s->one(QStringLiteral("SELECT HASLO FROM OPERATOR WHERE NAZWA = 'KIEROWNIKPLUS'")),
              SHA1Digest(QStringLiteral("czwarte")));
     QCOMPARE(Logowanie::Sprawdz(m_s->sesja(), QStringLiteral("KIEROWNIKPLUS"), QStringLiteral("czwarte")), QString());

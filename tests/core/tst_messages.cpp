@@ -4,6 +4,9 @@
 #include "core/gui/QtMessageBoxes.h"
 #include "core/Komunikaty.h"
 
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +28,7 @@ private slots:
     void boxesLookAsSpecified_data();
     void boxesLookAsSpecified();
     void generalErrorHandlerShowsTheError();
+    void qtOwnTextsInPolish();
 
 private:
     // Runs `act` on the next message box that opens.
@@ -149,6 +153,14 @@ void TestMessages::generalErrorHandlerShowsTheError()
     // The window is still there and usable.
     QVERIFY(window.isVisible());
     QVERIFY(button->isEnabled());
+}
+
+void TestMessages::qtOwnTextsInPolish()
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pl.qm")))
+        QSKIP("Qt's Polish translations (qt6-translations-l10n) are not installed");
+    QDialogButtonBox przyciski(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(przyciski.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Anuluj"));
 }
 
 int main(int argc, char *argv[])

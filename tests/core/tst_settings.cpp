@@ -34,6 +34,9 @@ private slots:
     void windowPartlyMissingValues();
     void nonIntegerValueRaises();
     void tableViewColumns();
+    void workspaceMonthPerUser();
+    void workspaceMonthNotAMonth_data();
+    void workspaceMonthNotAMonth();
 
 private:
     QString confPath() const { return m_dir.filePath(QStringLiteral("Welmora/Dyferon.conf")); }
@@ -66,6 +69,45 @@ void TestSettings::writeConf(const QByteArray &content)
     QFile f(confPath());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
+}
+
+void TestSettings::workspaceMonthPerUser()
+{
+    const QStringList uzytkownicy{"Jan", "JAN", "KIEROWNIKPLUS", "Łucja/Kadry", "a b\\c", "x%2Fy"};
+    for (int i = 0; i < uzytkownicy.size(); ++i)
+        SaveWorkspaceMonth(uzytkownicy[i], 2020 + i, i + 1);
+    for (int i = 0; i < uzytkownicy.size(); ++i)
+        QCOMPARE(LoadWorkspaceMonth(uzytkownicy[i]), std::optional(std::pair(2020 + i, i + 1)));
+    QCOMPARE(LoadWorkspaceMonth(QStringLiteral("Ktoś")), std::nullopt);
+    // No name, nothing stored.
+    SaveWorkspaceMonth(QString(), 2024, 5);
+    QCOMPARE(LoadWorkspaceMonth(QString()), std::nullopt);
+    // The other settings are not touched.
+    QCOMPARE(GetCurrentFirmId(), -1);
+}
+
+void TestSettings::workspaceMonthNotAMonth_data()
+{
+    QTest::addColumn<QVariant>("rok");
+    QTest::addColumn<QVariant>("miesiac");
+    QTest::newRow("month 13") << QVariant(2024) << QVariant(13);
+    QTest::newRow("month 0") << QVariant(2024) << QVariant(0);
+    QTest::newRow("no year") << QVariant() << QVariant(3);
+    QTest::newRow("year 0") << QVariant(0) << QVariant(3);
+}
+
+void TestSettings::workspaceMonthNotAMonth()
+{
+    QFETCH(QVariant, rok);
+    QFETCH(QVariant, miesiac);
+    {
+        QSettings s(QStringLiteral("Welmora"), QStringLiteral("Dyferon"));
+        s.remove(QStringLiteral("Uzytkownik"));
+        if (rok.isValid())
+            s.setValue(QStringLiteral("Uzytkownik/Jan/Rok"), rok);
+        s.setValue(QStringLiteral("Uzytkownik/Jan/Miesiac"), miesiac);
+    }
+    QCOMPARE(LoadWorkspaceMonth(QStringLiteral("Jan")), std::nullopt);
 }
 
 void TestSettings::firstRunFindsNothing()

@@ -57,6 +57,9 @@ private slots:
     void currencyChoice_data();
     void currencyChoice();
     void saleAddedCorrectedDeleted();
+    void deleteRefusedWhileSettlementPosted();
+    void sameInvoiceTwiceAsked();
+    void noProposalFromOldTable();
     void bankOperationsWithTheirRules();
     void loanSavedAndFoundAtOnce();
     void monthOfDifferencesAndDetailPanel();
@@ -293,11 +296,106 @@ void TestDokumTbl::saleAddedCorrectedDeleted()
         w->DeleteBtn->click();
         buttonsAfter = w->EditBtn->isEnabled() || w->DeleteBtn->isEnabled() || w->RozliczBtn->isEnabled();
     });
-    QCOMPARE(messages.lines(), QStringList{QStringLiteral("Potwierdzenie: Usunąć zaznaczoną pozycję z wykazu?")});
+    // The question names the settlements that go with it and defaults to No.
+    QCOMPARE(messages.lines(), QStringList{QStringLiteral("Potwierdzenie: Usunąć zaznaczoną pozycję z wykazu?\rRazem z "
+                                                          "dokumentem zostaną usunięte 3 rozliczenia.")});
+    QCOMPARE(messages.messages().first().kind, MessageKind::ZgodaDefNO);
     QCOMPARE(m_fixture->one(QStringLiteral("SELECT (SELECT COUNT(*) FROM TRANS) || '|' || (SELECT COUNT(*) FROM ROZLICZ) "
                                            "FROM RDB$DATABASE")),
              QStringLiteral("0|0"));
     QVERIFY(!buttonsAfter);
+}
+
+void TestDokumTbl::deleteRefusedWhileSettlementPosted()
+{
+    m_fixture->exec(QStringLiteral("INSERT INTO TRANS (TRANS_ID, FIRMA_ID, KONTRAHENT, KOD_OPER, NR_DOKUM, KOD_WAL, NETTO_WAL, "
+                                   "DATA_TRANS, KURS, PRZEL, NETTO_ROZL) VALUES (500, 11, 'Kos', 'S', 'FV 9', 'EUR', 1000, "
+                                   "'2020-03-02', 4.3, 1, 300)"));
+    for (const char *zaks : {"T", "N"})
+        m_fixture->exec(QStringLiteral("INSERT INTO ROZLICZ (ROZLICZ_ID, FIRMA_ID, TRANS_ID, DATA_ROZL, KOD_OPER, KOD_WAL, "
+                                       "NETTO_WAL, KURS, PRZEL, ZAKS) VALUES (%1, 11, 500, '2020-03-09', 'S', 'EUR', 150, 4.4, "
+                                       "1, '%2')")
+                            .arg(zaks[0] == 'T' ? 900 : 901)
+                            .arg(QLatin1String(zaks)));
+    otworz([](TDokumTbl *w) { w->DeleteBtn->click(); });
+    // Refused at once: nothing asked, nothing deleted.
+    QCOMPARE(messages.lines(),
+             QStringList{QStringLiteral("Uwaga: Nie można usunąć dokumentu, który ma zaksięgowane rozliczenia (1).\rIch różnice "
+                                        "kursowe są już zapisane w rozrachunkach; dokument można usunąć dopiero po cofnięciu "
+                                        "księgowania.")});
+    QCOMPARE(m_fixture->one(QStringLiteral("SELECT (SELECT COUNT(*) FROM TRANS) || '|' || (SELECT COUNT(*) FROM ROZLICZ) "
+                                           "FROM RDB$DATABASE")),
+             QStringLiteral("1|2"));
+}
+
+void TestDokumTbl::sameInvoiceTwiceAsked()
+{
+    auto faktura = [this](const QString &data, bool zostajeOtwarty) {
+        onModal<TWyborWalutyFrm>([](TWyborWalutyFrm *d) { d->WybierzBtn->click(); });
+        onModal<TDokumFrm>([=](TDokumFrm *d) {
+            d->EdKontrahent->setCurrentText(QStringLiteral("Kos"));
+            d->EdNrDokum->setText(QStringLiteral("FV 7/2020"));
+            d->EdDataDokum->setText(data);
+            wpisz(d->EdNettoWAL, QStringLiteral("100"));
+            d->WstawKursBtn->click();
+            d->PostBtn->click();
+            QCOMPARE(d->isVisible(), zostajeOtwarty);
+            if (d->isVisible())
+                d->AnulujBtn->click();
+        });
+    };
+    otworz([](TDokumTbl *w) {
+        w->InsertBtn->click();
+        w->InsertBtn->click();
+    }, [&] {
+        faktura(QStringLiteral("09-03-2020"), false);
+        faktura(QStringLiteral("10-03-2020"), true);
+        messages.answerNext(false);
+    });
+    QCOMPARE(messages.lines(), QStringList{QStringLiteral("Potwierdzenie: Dokument FV 7/2020 od Kos jest już w bazie z dnia "
+                                                          "09-03-2020.\rDopisać mimo to?")});
+    QCOMPARE(messages.messages().first().kind, MessageKind::ZgodaDefNO);
+    QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM TRANS")), QStringLiteral("1"));
+}
+
+void TestDokumTbl::noProposalFromOldTable()
+{
+    // The newest table is of 06-03-2020: a week later it is still proposed,
+    // a day more and the user is told to download the rates.
+    QStringList rates;
+    otworz([](TDokumTbl *w) {
+        w->InsertBtn->click();
+        w->TransBtn[toWyplata]->click();
+        w->InsertBtn->click();
+    }, [&] {
+        onModal<TWyborWalutyFrm>([](TWyborWalutyFrm *d) { d->WybierzBtn->click(); });
+        onModal<TDokumFrm>([&](TDokumFrm *d) {
+            d->EdDataDokum->setText(QStringLiteral("10-06-2025"));
+            d->WstawKursBtn->click();
+            rates.append(d->EdDataKursu->text() + QLatin1Char('|') + d->EdKursWAL->text());
+            d->AnulujBtn->click();
+        });
+        onModal<TWyborWalutyFrm>([](TWyborWalutyFrm *d) { d->WybierzBtn->click(); });
+        onModal<TTransBankFrm>([&](TTransBankFrm *d) {
+            d->EdDataKursu->clear();
+            d->EdKursWAL->clear();
+            d->EdDataDokum->setText(QStringLiteral("14-03-2020"));
+            d->WstawKursBtn->click();
+            rates.append(d->EdDataKursu->text() + QLatin1Char('|') + d->EdKursWAL->text());
+            d->EdDataDokum->setText(QStringLiteral("13-03-2020"));
+            d->WstawKursBtn->click();
+            rates.append(d->EdDataKursu->text() + QLatin1Char('|') + d->EdKursWAL->text());
+            d->AnulujBtn->click();
+        });
+    });
+    QCOMPARE(rates, (QStringList{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("06-03-2020|4,3215")}));
+    const QString pobierz = QStringLiteral("\rNależy pobrać aktualne kursy walut (\u201ePobierz aktualne kursy walut\u201d w "
+                                           "oknie głównym).");
+    QCOMPARE(messages.lines(),
+             (QStringList{QStringLiteral("Uwaga: Brak aktualnego kursu NBP dla EUR: najnowszy kurs EUR w bazie sprzed dnia "
+                                         "10-06-2025 r. jest z dnia 06-03-2020 r.") + pobierz,
+                          QStringLiteral("Uwaga: Brak aktualnego kursu NBP dla EUR: najnowszy kurs EUR w bazie sprzed dnia "
+                                         "14-03-2020 r. jest z dnia 06-03-2020 r.") + pobierz}));
 }
 
 void TestDokumTbl::bankOperationsWithTheirRules()

@@ -2,8 +2,8 @@
 #include "documents/Faktura.h"
 #include "documents/Kredyt.h"
 #include "documents/OperacjaBankowa.h"
-#include "documents/PropozycjaKursu.h"
 #include "documents/ZapisDokumentu.h"
+#include "rates/PropozycjaKursu.h"
 #include "support/RecordingMessages.h"
 #include "support/StaleKursy.h"
 
@@ -357,7 +357,22 @@ void TestRegulyDokumentow::propozycjaKursu_data()
     QTest::newRow("Monday 09-03-2020 gets Friday") << d(2020, 3, 9) << "" << d(2020, 3, 6) << c(43100);
     QTest::newRow("Sunday gets Friday") << d(2020, 3, 8) << "" << d(2020, 3, 6) << c(43100);
     QTest::newRow("a day with a table gets the previous one") << d(2020, 3, 6) << "" << d(2020, 3, 5) << c(43000);
-    QTest::newRow("no table before the date: empty") << d(2020, 3, 5) << "" << Date() << Currency();
+    QTest::newRow("a table 7 days old is proposed") << d(2020, 3, 13) << "" << d(2020, 3, 6) << c(43100);
+    const QString pobierz = QStringLiteral("\rNależy pobrać aktualne kursy walut (\u201ePobierz aktualne kursy walut\u201d "
+                                           "w oknie głównym).");
+    QTest::newRow("8 days old is not: the newest rate held named")
+        << d(2020, 3, 14)
+        << "Brak aktualnego kursu NBP dla EUR: najnowszy kurs EUR w bazie sprzed dnia 14-03-2020 r. jest z dnia "
+           "06-03-2020 r." + pobierz
+        << Date() << Currency();
+    QTest::newRow("a year old: the document of 10-06-2025")
+        << d(2025, 6, 10)
+        << "Brak aktualnego kursu NBP dla EUR: najnowszy kurs EUR w bazie sprzed dnia 10-06-2025 r. jest z dnia "
+           "06-03-2020 r." + pobierz
+        << Date() << Currency();
+    QTest::newRow("no table before the date")
+        << d(2020, 3, 5) << "Brak aktualnego kursu NBP dla EUR: w bazie nie ma kursu EUR sprzed dnia 05-03-2020 r." + pobierz
+        << Date() << Currency();
     QTest::newRow("31-12-2017 refused") << d(2017, 12, 31) << "Data dokumentu nie może być wcześniejsza niż 01-01-2018 r."
                                         << Date() << Currency();
     QTest::newRow("no date refused") << Date() << "Data dokumentu nie może być wcześniejsza niż 01-01-2018 r." << Date()
@@ -371,7 +386,7 @@ void TestRegulyDokumentow::propozycjaKursu()
     kursy.dodaj(d(2020, 3, 5), QStringLiteral("EUR"), c(43000));
     kursy.dodaj(d(2020, 3, 6), QStringLiteral("EUR"), c(43100));
     kursy.dodaj(d(2020, 3, 6), QStringLiteral("USD"), c(39000));
-    const PropozycjaKursu p = PropozycjaKursu::Dokumentu(kursy, dataDokumentu, QStringLiteral("EUR"));
+    const rates::PropozycjaKursu p = rates::PropozycjaKursu::Dokumentu(kursy, dataDokumentu, QStringLiteral("EUR"));
     QTEST(p.ostrzezenie, "ostrzezenie");
     QTEST(p.dataKursu, "dataKursu");
     QTEST(p.kurs, "kurs");

@@ -61,6 +61,9 @@ private slots:
     void passFollowsTheDayMoneyMoves();
     void undoLogOfOneSettledSale();
     void stoppedRunKeepsPreviousUndoLog();
+    void runWithNothingToPostKeepsUndoLog();
+    void whatTheRunDid_data();
+    void whatTheRunDid();
     void unpostingOnlyOnce();
     void failingUnpostingRollsBack();
     void companyPostedElsewhereIsRefused();
@@ -91,7 +94,7 @@ void TestKsiegowanie::cleanup()
 bool TestKsiegowanie::ksieguj(RecordingMessages &m)
 {
     Ksiegowanie k(m_f->s().sesja(), m);
-    return k.Ksieguj(m_f->firmaId()) == Ksiegowanie::Wynik::Zakonczone;
+    return k.Ksieguj(m_f->firmaId()).zakonczone();
 }
 
 Odksiegowanie::Wynik TestKsiegowanie::odksieguj(RecordingMessages &m)
@@ -194,9 +197,11 @@ void TestKsiegowanie::runs_data()
         << QStringList{"FK/1"} << QStringList{"K/1 T"};
     QTest::newRow("no items") << QStringList{} << QStringLiteral("Uwaga: Brak pozycji do księgowania.") << brak << brak
                               << brak << brak << brak;
-    QTest::newRow("documents without settlements: an empty run")
-        << QStringList{"S FV/1 1000 0 2024-03-01 4.2 2024-02-29"} << Zakonczone << brak << brak << brak
-        << QStringList{"FV/1"} << brak;
+    QTest::newRow("documents without unposted settlements: nothing to post")
+        << QStringList{"S FV/1 1000 0 2024-03-01 4.2 2024-02-29", "S FV/2 1000 0 2024-03-01 4.2 2024-02-29",
+                       "R FV/2 W/1 400 0 2024-03-10 4.3 2024-03-09 T", "K KR/1 1000 0 2024-01-15 4 2024-01-12",
+                       "L 2024-03-01 4 100"}
+        << QStringLiteral("Uwaga: Brak pozycji do księgowania.") << brak << brak << brak << brak << brak;
     QTest::newRow("outflows equal to the funds")
         << QStringList{"L 2024-03-01 4 50", "L 2024-03-02 4 30", "+ WPL/1 20 2024-03-03 4 2024-03-02",
                        "- WYP/1 100 2024-03-04 4.2 2024-03-03 T"}
@@ -265,11 +270,14 @@ void TestKsiegowanie::undoLogOfOneSettledSale()
     Ksiegowanie k(m_f->s().sesja(), m);
     QStringList linie;
     k.setNaLinie([&linie](const QString &l) { linie.append(l); });
-    QCOMPARE(k.Ksieguj(m_f->firmaId()), Ksiegowanie::Wynik::Zakonczone);
+    QVERIFY(k.Ksieguj(m_f->firmaId()).zakonczone());
     QCOMPARE(linie, (QStringList{"Weryfikacja ilości środków na kontach walutowych", "Przetwarzanie rozliczonych dokumentów",
                                  "Dopisywanie wpłat na konto walutowe", "Rozrachunki - aktualizacja tabeli",
                                  "Środki pieniężne - aktualizacja tabeli",
-                                 "Usuwanie z tabeli głównej całkowicie rozliczonych pozycji", "Księgowanie zakończone!!!"}));
+                                 "Usuwanie z tabeli głównej całkowicie rozliczonych pozycji", "Księgowanie zakończone!!!",
+                                 "Rozrachunki (RR) - dopisano pozycji: 1; różnice PLN (+) 100,00, (-) 0,00",
+                                 "Środki pieniężne (SP) - dopisano pozycji: 0; różnice PLN (+) 0,00, (-) 0,00",
+                                 "Usunięto z tabeli głównej dokumentów: 1"}));
     const QString rr = m_f->s().one(QStringLiteral("select WPIS_ID from RR"));
     const QStringList log{
         "INSERT INTO Rozlicz(Rozlicz_Id,Firma_Id,Trans_Id,Nr_Dokum,Data_Rozl,Kod_Oper,Kod_WAL,Netto_WAL,Vat_WAL,Data_Kurs,"
@@ -291,7 +299,9 @@ void TestKsiegowanie::undoLogOfOneSettledSale()
     Odksiegowanie o(m_f->s().sesja(), m);
     QCOMPARE(o.Odksieguj(m_f->firmaId(), false), Odksiegowanie::Wynik::Zakonczone);
     QCOMPARE(o.Raport(), (QStringList{"Rozliczenia - dopisanie pozycji", "Transakcje - dopisanie pozycji",
-                                      "Rozrachunki - usunięcie pozycji"}));
+                                      "Rozrachunki - usunięcie pozycji",
+                                      "Przywrócono pozycji: 2 (transakcje: 1, rozliczenia: 1, konto: 0)",
+                                      "Usunięto pozycji: 1 (rozrachunki: 1, środki pieniężne: 0, konto: 0)"}));
 }
 
 void TestKsiegowanie::stoppedRunKeepsPreviousUndoLog()
@@ -318,6 +328,90 @@ void TestKsiegowanie::stoppedRunKeepsPreviousUndoLog()
     QStringList po = m_f->zrzut();
     po.sort();
     QCOMPARE(po, oczekiwane);
+}
+
+void TestKsiegowanie::runWithNothingToPostKeepsUndoLog()
+{
+    // Left after the run: an unsettled invoice, a loan without repayments and
+    // a sale whose only settlement was posted before.
+    m_f->wpisz({"S FV/1 1000 0 2024-03-01 4.2 2024-02-29", "R FV/1 W/1 1000 0 2024-03-10 4.3 2024-03-09",
+                "L 2024-03-01 4 100", "- WYP/1 30 2024-03-06 4.2 2024-03-05", "Z FZ/2 500 0 2024-03-02 4.1 2024-03-01",
+                "K KR/1 1000 0 2024-01-15 4 2024-01-12", "S FV/3 800 0 2024-02-01 4.2 2024-01-31",
+                "R FV/3 W/3 300 0 2024-02-10 4.3 2024-02-09 T"});
+    const QStringList przed = m_f->zrzut();
+    RecordingMessages m;
+    QVERIFY(ksieguj(m));
+    const QStringList poPierwszym = m_f->zrzut();
+    const QString log = m_f->s().one(QStringLiteral("select COFNIJ_SQL from FIRMY"));
+    QVERIFY(!log.isEmpty());
+
+    m.clear();
+    Ksiegowanie k(m_f->s().sesja(), m);
+    QCOMPARE(k.Ksieguj(m_f->firmaId()).stan, Ksiegowanie::Wynik::BrakPozycji);
+    QCOMPARE(m.lines(), QStringList{QStringLiteral("Uwaga: Brak pozycji do księgowania.")});
+    QCOMPARE(k.Raport(), QStringList());
+    QCOMPARE(m_f->zrzut(), poPierwszym);
+    QCOMPARE(m_f->s().one(QStringLiteral("select COFNIJ_SQL from FIRMY")), log);
+    QCOMPARE(m_f->dostCofnij(), QStringLiteral("T"));
+
+    // The real run can still be reverted, exactly.
+    m.clear();
+    QCOMPARE(odksieguj(m), Odksiegowanie::Wynik::Zakonczone);
+    QCOMPARE(m_f->zrzut(), przed);
+}
+
+void TestKsiegowanie::whatTheRunDid_data()
+{
+    QTest::addColumn<QStringList>("dane");
+    QTest::addColumn<QList<int>>("liczby"); // RR rows, SP rows, documents removed
+    QTest::addColumn<QStringList>("pln");   // RR (+), RR (-), SP (+), SP (-)
+    QTest::addColumn<QList<int>>("odtworzone");
+    QTest::newRow("sale with two settlements covering it")
+        << QStringList{"S FV/1 1000 0 2024-03-01 4.2 2024-02-29", "R FV/1 W/1 600 0 2024-03-10 4.3 2024-03-09",
+                       "R FV/1 W/2 400 0 2024-03-12 4.1 2024-03-11"}
+        << QList<int>{2, 0, 1} << QStringList{"60", "40", "0", "0"} << QList<int>{1, 2, 0, 2, 0, 0};
+    QTest::newRow("purchase with VAT paid from the account, settled in part")
+        << QStringList{"L 2024-01-10 4 1500", "Z FZ/2 2000 460 2024-03-01 4.2 2024-02-29",
+                       "R FZ/2 P/2 1000 230 2024-03-10 4.1 2024-03-09"}
+        << QList<int>{1, 0, 0} << QStringList{"123", "0", "0", "0"} << QList<int>{0, 1, 1, 1, 0, 0};
+    QTest::newRow("bank operations")
+        << QStringList{"L 2024-03-01 4 100", "P PR/1 5 2024-03-05 4.1 2024-03-04", "% OD/1 10 2024-03-06 3.9 2024-03-05",
+                       "O OK/1 3 2024-03-07 4.3 2024-03-06"}
+        << QList<int>{0, 2, 3} << QStringList{"0", "0", "0.5", "1"} << QList<int>{3, 0, 1, 0, 2, 1};
+}
+
+void TestKsiegowanie::whatTheRunDid()
+{
+    QFETCH(QStringList, dane);
+    QFETCH(QList<int>, liczby);
+    QFETCH(QStringList, pln);
+    QFETCH(QList<int>, odtworzone);
+    m_f->wpisz(dane);
+    RecordingMessages m;
+    Ksiegowanie k(m_f->s().sesja(), m);
+    const WynikKsiegowania w = k.Ksieguj(m_f->firmaId());
+    QVERIFY(w.zakonczone());
+    QCOMPARE((QList<int>{w.wpisyRR, w.wpisySP, w.usunieteDokumenty}), liczby);
+    const Currency oczekiwane[] = {zl(qPrintable(pln[0])), zl(qPrintable(pln[1])), zl(qPrintable(pln[2])),
+                                   zl(qPrintable(pln[3]))};
+    QCOMPARE(w.rrPlus, oczekiwane[0]);
+    QCOMPARE(w.rrMinus, oczekiwane[1]);
+    QCOMPARE(w.spPlus, oczekiwane[2]);
+    QCOMPARE(w.spMinus, oczekiwane[3]);
+    // What the tables hold agrees.
+    QCOMPARE(m_f->s().one("select count(*) from RR"), QString::number(liczby[0]));
+    QCOMPARE(m_f->s().one("select count(*) from SP"), QString::number(liczby[1]));
+    QCOMPARE(m_f->wiersze("select sum(coalesce(NETTO_PLUS,0)+coalesce(VAT_PLUS,0)), "
+                          "sum(coalesce(NETTO_MINUS,0)+coalesce(VAT_MINUS,0)) from RR"),
+             QStringList{liczby[0] ? pln[0] + ' ' + pln[1] : QStringLiteral("- -")});
+    // The report ends with it.
+    QCOMPARE(k.Raport().mid(k.Raport().size() - 3), w.Podsumowanie());
+
+    Odksiegowanie o(m_f->s().sesja(), m);
+    QCOMPARE(o.Odksieguj(m_f->firmaId(), false), Odksiegowanie::Wynik::Zakonczone);
+    const Odksiegowanie::Liczby &l = o.Odtworzone();
+    QCOMPARE((QList<int>{l.transakcje, l.rozliczenia, l.konto, l.usunieteRR, l.usunieteSP, l.usunieteKonto}), odtworzone);
+    QCOMPARE(o.Raport().mid(o.Raport().size() - 2), l.Podsumowanie());
 }
 
 void TestKsiegowanie::unpostingOnlyOnce()

@@ -77,12 +77,39 @@ void TestKsiegowanieFrm::postAndRevert()
     QVERIFY(!zamknietoWTrakcie);
     QVERIFY(!ksiegujPo);
     QVERIFY(zamknijPo);
-    QCOMPARE(raport.last(), QStringLiteral("Księgowanie zakończone!!!"));
-    QCOMPARE(raport.size(), 7);
+    // The report ends with what the run did.
+    QCOMPARE(raport.mid(6), (QStringList{"Księgowanie zakończone!!!",
+                                         "Rozrachunki (RR) - dopisano pozycji: 1; różnice PLN (+) 100,00, (-) 0,00",
+                                         "Środki pieniężne (SP) - dopisano pozycji: 0; różnice PLN (+) 0,00, (-) 0,00",
+                                         "Usunięto z tabeli głównej dokumentów: 1"}));
+    QCOMPARE(raport.size(), 10);
     QCOMPARE(messages.texts(), (QStringList{"Zaksięgować wszystkie rozliczone transakcje aktualnej firmy?",
                                             "Księgowanie zakończone!"}));
     QCOMPARE(fixture().one(QStringLiteral("select count(*) from RR")), QStringLiteral("1"));
     // The menus follow: the run can now be reverted.
+    QVERIFY(main.mnuOdksieguj->isEnabled());
+
+    // "Księguj" again, with only an unsettled invoice left: nothing happens
+    // and the run above can still be reverted.
+    fixture().exec(QStringLiteral("INSERT INTO TRANS (TRANS_ID, FIRMA_ID, KONTRAHENT, KOD_OPER, NR_DOKUM, KOD_WAL, NETTO_WAL, "
+                                  "VAT_WAL, DATA_TRANS, DATA_KURS, KURS, PRZEL) VALUES (510, 11, 'Kos', 'S', 'FV 2', 'EUR', "
+                                  "300, 0, '2024-03-02', '2024-03-01', 4.2, 1)"));
+    const QString log = fixture().one(QStringLiteral("select COFNIJ_SQL from FIRMY where FIRMA_ID=11"));
+    messages.clear();
+    bool drugieBylo = true;
+    onModal<TKsiegowanieFrm>([&](TKsiegowanieFrm *f) {
+        messages.answerNext(true);
+        f->KsiegujBtn->click();
+        raport = f->Raport->linie();
+        drugieBylo = f->ByloKsiegowanie();
+        f->ZamknijBtn->click();
+    });
+    main.KsiegujBtn->click();
+    QCOMPARE(messages.texts(), (QStringList{"Zaksięgować wszystkie rozliczone transakcje aktualnej firmy?",
+                                            "Brak pozycji do księgowania."}));
+    QVERIFY(!drugieBylo);
+    QCOMPARE(raport, QStringList());
+    QCOMPARE(fixture().one(QStringLiteral("select COFNIJ_SQL from FIRMY where FIRMA_ID=11")), log);
     QVERIFY(main.mnuOdksieguj->isEnabled());
 
     messages.clear();
@@ -104,10 +131,13 @@ void TestKsiegowanieFrm::postAndRevert()
     QVERIFY(sqlUkryte);
     QVERIFY(!odksiegujPo);
     QCOMPARE(raport, (QStringList{"Rozliczenia - dopisanie pozycji", "Transakcje - dopisanie pozycji",
-                                  "Rozrachunki - usunięcie pozycji"}));
+                                  "Rozrachunki - usunięcie pozycji",
+                                  "Przywrócono pozycji: 2 (transakcje: 1, rozliczenia: 1, konto: 0)",
+                                  "Usunięto pozycji: 1 (rozrachunki: 1, środki pieniężne: 0, konto: 0)"}));
     QCOMPARE(messages.texts(), (QStringList{"Cofnąć efekty ostatniego księgowania dla aktualnej firmy?",
                                             "Odksięgowanie zakończone!"}));
     QCOMPARE(fixture().one(QStringLiteral("select count(*) from RR")), QStringLiteral("0"));
+    QCOMPARE(fixture().one(QStringLiteral("select count(*) from TRANS where FIRMA_ID=11")), QStringLiteral("2"));
     QVERIFY(!main.mnuOdksieguj->isEnabled());
 }
 

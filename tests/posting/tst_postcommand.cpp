@@ -81,6 +81,7 @@ private slots:
     void cleanup();
     void postPrintsTheReportAndUnpostReverts();
     void stoppedRunIsNonZeroAndChangesNothing();
+    void nothingToPostKeepsTheLastRun();
     void allCompaniesInNameOrder();
     void unknownCompany();
     void killedRunChangesNothing_data();
@@ -124,13 +125,18 @@ void TestPostCommand::postPrintsTheReportAndUnpostReverts()
     QCOMPARE(r.out, QStringLiteral("Firma: Firma\nWeryfikacja ilości środków na kontach walutowych\n"
                                    "Przetwarzanie rozliczonych dokumentów\nDopisywanie wpłat na konto walutowe\n"
                                    "Rozrachunki - aktualizacja tabeli\nŚrodki pieniężne - aktualizacja tabeli\n"
-                                   "Usuwanie z tabeli głównej całkowicie rozliczonych pozycji\nKsięgowanie zakończone!!!\n"));
+                                   "Usuwanie z tabeli głównej całkowicie rozliczonych pozycji\nKsięgowanie zakończone!!!\n"
+                                   "Rozrachunki (RR) - dopisano pozycji: 1; różnice PLN (+) 100,00, (-) 0,00\n"
+                                   "Środki pieniężne (SP) - dopisano pozycji: 0; różnice PLN (+) 0,00, (-) 0,00\n"
+                                   "Usunięto z tabeli głównej dokumentów: 1\n"));
     QCOMPARE(m_f->s().one("select count(*) from RR"), QStringLiteral("1"));
 
     r = admin(argumenty("unpost", {"--company", QString::number(m_f->firmaId())}));
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QCOMPARE(r.out, QStringLiteral("Rozliczenia - dopisanie pozycji\nTransakcje - dopisanie pozycji\n"
-                                   "Rozrachunki - usunięcie pozycji\n"));
+                                   "Rozrachunki - usunięcie pozycji\n"
+                                   "Przywrócono pozycji: 2 (transakcje: 1, rozliczenia: 1, konto: 0)\n"
+                                   "Usunięto pozycji: 1 (rozrachunki: 1, środki pieniężne: 0, konto: 0)\n"));
     QVERIFY(r.err.contains(QStringLiteral("Odksięgowanie zakończone!")));
     QCOMPARE(m_f->zrzut(), przed);
 
@@ -148,6 +154,31 @@ void TestPostCommand::stoppedRunIsNonZeroAndChangesNothing()
     QVERIFY2(r.err.contains(QStringLiteral("Kwota do rozliczenia: 120,00")), qPrintable(r.err));
     QCOMPARE(m_f->zrzut(), przed);
     QCOMPARE(m_f->dostCofnij(), QStringLiteral("N"));
+}
+
+void TestPostCommand::nothingToPostKeepsTheLastRun()
+{
+    m_f->wpisz({"S FV/1 1000 0 2024-03-01 4.2 2024-02-29", "R FV/1 W/1 1000 0 2024-03-10 4.3 2024-03-09",
+                "S FV/2 700 0 2024-03-02 4.2 2024-03-01", "K KR/1 1000 0 2024-01-15 4 2024-01-12"});
+    const QStringList przed = m_f->zrzut();
+    Run r = admin(argumenty("post", {"--company", "Firma"}));
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QStringList po = m_f->zrzut();
+    const QString log = m_f->s().one(QStringLiteral("select COFNIJ_SQL from FIRMY"));
+
+    // Only the unsettled invoice and the loan are left.
+    r = admin(argumenty("post", {"--company", "Firma"}));
+    QCOMPARE(r.code, 3);
+    QCOMPARE(r.out, QStringLiteral("Firma: Firma\n"));
+    QVERIFY2(r.err.contains(QStringLiteral("Brak pozycji do księgowania.")), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QStringLiteral("Księgowanie zakończone")), qPrintable(r.err));
+    QCOMPARE(m_f->zrzut(), po);
+    QCOMPARE(m_f->s().one(QStringLiteral("select COFNIJ_SQL from FIRMY")), log);
+    QCOMPARE(m_f->dostCofnij(), QStringLiteral("T"));
+
+    r = admin(argumenty("unpost", {"--company", "Firma"}));
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(m_f->zrzut(), przed);
 }
 
 void TestPostCommand::allCompaniesInNameOrder()

@@ -1,16 +1,21 @@
 #include "core/AppError.h"
 #include "core/SqlLiterals.h"
 #include "documents/ListyDokumentow.h"
+#include "reports/FormatyRaportu.h"
 #include "reports/ListaDoDruku.h"
 #include "reports/ListaKontaRap.h"
 #include "reports/Pasmo.h"
 #include "reports/RaportKonta.h"
 #include "reports/RaportPrzeliczenia.h"
 #include "reports/RaportyRoznic.h"
+#include "reports/RysowanieRaportu.h"
 #include "reports/ZapisPdf.h"
 #include "support/TestSession.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +67,30 @@ QStringList kolumna(const StronaRaportu &s, qreal x, const QString &od)
     return out;
 }
 
+// The texts of a report that do not fit their cells as a PDF (or a printer)
+// measures them: a line wider than its cell, or wrapped lines taller than it.
+QStringList zaDuze(const DokumentRaportu &d)
+{
+    QBuffer bufor;
+    bufor.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bufor);
+    pdf.setResolution(1200);
+    const qreal mm = pdf.logicalDpiX() / 25.4;
+    QStringList wynik;
+    for (const StronaRaportu &s : d.strony)
+        for (const ElementStrony &e : s.elementy) {
+            if (e.rodzaj != ElementStrony::Rodzaj::Tekst || e.wGore)
+                continue;
+            const QFontMetricsF m(RysowanieRaportu::czcionka(e.punkty, e.pogrubiony, e.podkreslony), &pdf);
+            const QRectF r(0, 0, e.prostokat.width() * mm, e.prostokat.height() * mm);
+            const bool wiersze = e.tekst.contains(QLatin1Char('\n')) || (e.wyrownanie & Qt::TextWordWrap);
+            const QRectF potrzebny = m.boundingRect(r, e.wyrownanie | (wiersze ? 0 : Qt::TextSingleLine), e.tekst);
+            if (potrzebny.width() > r.width() + 0.5 || (wiersze && potrzebny.height() > r.height() + 0.5))
+                wynik.append(e.tekst);
+        }
+    return wynik;
+}
+
 } // namespace
 
 // The printed reports as laid-out pages: what is on which page, where.
@@ -78,6 +107,9 @@ private slots:
     void accountByCurrency();
     void plnPrintout();
     void plnChoiceOrderAndMarks();
+    void textsFitTheirCells();
+    void pdfFileNames_data();
+    void pdfFileNames();
     void pdfCarriesAuthorAndSubject();
     void commandWritesTheMonthsPdfs();
 
@@ -170,7 +202,7 @@ void TestRaporty::spDaysAsGroups()
     const DokumentRaportu g = RaportyRoznic::SP_GeneralReport(m_listy->qSP, QStringLiteral("Firma"), Chwila);
     const QStringList tg = teksty(g.strony[0]);
     QCOMPARE(tg.filter(QStringLiteral("Kontrahent: ")).size(), 3);
-    QCOMPARE(kolumna(g.strony[0], 163, QStringLiteral("Podsumowanie miesiąca")), (QStringList{"1 001,50", "0,25"}));
+    QCOMPARE(kolumna(g.strony[0], 159, QStringLiteral("Podsumowanie miesiąca")), (QStringList{"1 001,50", "0,25"}));
 }
 
 void TestRaporty::pagesNumberedAndBlocksWhole()
@@ -278,6 +310,45 @@ void TestRaporty::plnChoiceOrderAndMarks()
     // Reloaded: all marked again, the order kept.
     lista.WczytajRR(m_listy->qTrans);
     QCOMPARE(numery(), (QStringList{"FV 2", "FV 5", "FV 9"}));
+}
+
+void TestRaporty::textsFitTheirCells()
+{
+    rr(QStringLiteral("2020-03-17"), "123456.78", "28395.06", "1234.56", "NULL", "NULL", "283.95");
+    sp(QStringLiteral("2020-03-05"), "12345.67", "NULL");
+    sp(QStringLiteral("2020-03-12"), "NULL", "2345.67");
+    m_listy->OtworzRR(m_s->firmaId(), 2020, 3);
+    m_listy->OtworzSP(m_s->firmaId(), 2020, 3);
+    const QString firma = QStringLiteral("Firma");
+    for (const DokumentRaportu &d : {RaportyRoznic::RR_GeneralReport(m_listy->qRR, firma, Chwila),
+                                     RaportyRoznic::RR_Report(m_listy->qRR, firma, Chwila),
+                                     RaportyRoznic::SP_GeneralReport(m_listy->qSP, firma, Chwila),
+                                     RaportyRoznic::SP_Report(m_listy->qSP, firma, Chwila)}) {
+        const QStringList t = zaDuze(d);
+        QVERIFY2(t.isEmpty(), qPrintable(d.tytul + QStringLiteral(": ") + t.join(QStringLiteral(" | "))));
+    }
+}
+
+void TestRaporty::pdfFileNames_data()
+{
+    QTest::addColumn<QString>("firma");
+    QTest::addColumn<QString>("rodzaj");
+    QTest::addColumn<int>("rok");
+    QTest::addColumn<int>("miesiac");
+    QTest::addColumn<QString>("plik");
+    QTest::newRow("name ending in a dot") << "Firma Sp. z o.o." << "rr" << 2024 << 3 << "Firma Sp. z o.o._rr_2024-03.pdf";
+    QTest::newRow("characters no file name holds") << " A/B: \"C\" " << "sp-det" << 2024 << 11 << "A-B- -C-_sp-det_2024-11.pdf";
+    QTest::newRow("no month") << "Firma S.A." << "przeliczenie" << 0 << 0 << "Firma S.A._przeliczenie.pdf";
+    QTest::newRow("only a name ending in a dot") << "Firma S.A." << "" << 0 << 0 << "Firma S.A.pdf";
+}
+
+void TestRaporty::pdfFileNames()
+{
+    QFETCH(QString, firma);
+    QFETCH(QString, rodzaj);
+    QFETCH(int, rok);
+    QFETCH(int, miesiac);
+    QTEST(FormatyRaportu::plikPdf(firma, rodzaj, rok, miesiac), "plik");
 }
 
 void TestRaporty::pdfCarriesAuthorAndSubject()

@@ -10,8 +10,10 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 using namespace core;
 using namespace reports;
@@ -71,14 +73,25 @@ void TestWydrukiFrm::monthsReportInThePreview()
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("rr.pdf"));
-    QString tytul;
+    QString tytul, plik;
     int strony = 0;
-    bool zapiszPdf = false;
+    bool zapiszPdf = false, caly = false, szerokosc = false;
+    QSize rozmiar;
     otworzDokumenty([](documents::TDokumTbl *w) { w->actDruk_RR_Og->trigger(); }, [&] {
         onModal<PodgladRaportu>([&](PodgladRaportu *p) {
             tytul = p->windowTitle();
             strony = static_cast<int>(p->dokument().strony.size());
             zapiszPdf = p->ZapiszPdf->isEnabled() && !p->ZapiszPdf->associatedObjects().isEmpty();
+            // The whole tool bar shows, "Zapisz PDF" not hidden behind its extension.
+            auto *pasek = p->findChild<QToolBar *>();
+            QWidget *przycisk = pasek ? pasek->widgetForAction(p->ZapiszPdf) : nullptr;
+            caly = przycisk && przycisk->isVisible()
+                && przycisk->mapTo(p, QPoint(przycisk->width(), 0)).x() <= p->width();
+            rozmiar = p->size();
+            auto *podglad = p->findChild<QPrintPreviewWidget *>();
+            auto *dopasuj = p->findChild<QAction *>(QStringLiteral("fitWidthAction"));
+            szerokosc = podglad && podglad->zoomMode() == QPrintPreviewWidget::FitToWidth && dopasuj && dopasuj->isChecked();
+            plik = p->proponowanyPlik();
             p->zapiszPdf(pdf);
             p->reject();
         });
@@ -86,6 +99,11 @@ void TestWydrukiFrm::monthsReportInThePreview()
     QCOMPARE(tytul, QStringLiteral("Rozrachunki - Dąb"));
     QCOMPARE(strony, 1);
     QVERIFY(zapiszPdf);
+    QVERIFY(caly);
+    QVERIFY2(rozmiar.width() >= 780 && rozmiar.height() >= 520,
+             qPrintable(QStringLiteral("%1x%2").arg(rozmiar.width()).arg(rozmiar.height())));
+    QVERIFY(szerokosc);
+    QCOMPARE(plik, QStringLiteral("Dąb_rr_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM")) + ".pdf");
     QVERIFY(QFile(pdf).size() > 1000);
 }
 

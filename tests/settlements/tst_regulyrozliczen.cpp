@@ -1,5 +1,6 @@
 #include "core/Kwoty.h"
 #include "db/DbError.h"
+#include "rates/PropozycjaKursu.h"
 #include "settlements/ListaRozliczen.h"
 #include "settlements/NaglowekRozliczenia.h"
 #include "settlements/Rozliczenie.h"
@@ -7,6 +8,7 @@
 #include "settlements/SumyRozliczen.h"
 #include "settlements/ZapisRozliczenia.h"
 #include "support/RecordingMessages.h"
+#include "support/StaleKursy.h"
 #include "support/TestSession.h"
 
 #include <QTest>
@@ -50,6 +52,13 @@ private slots:
     void maximaOfPartlySettledDocument();
     void checksInOrder_data();
     void checksInOrder();
+    void numberTooLongForItsColumn();
+    void rateQuestion_data();
+    void rateQuestion();
+    void rateFollowsPaymentDate_data();
+    void rateFollowsPaymentDate();
+    void newSettlementOnlyWhileSomethingRemains_data();
+    void newSettlementOnlyWhileSomethingRemains();
     void statementsOfNewSettlement();
     void statementsOfCorrection();
     void savedWithDepositAndTotalsAtOnce();
@@ -61,6 +70,8 @@ private slots:
     void repayments();
     void repaymentChecks_data();
     void repaymentChecks();
+    void repaymentRateQuestion_data();
+    void repaymentRateQuestion();
     void repaymentsThroughTheList();
     void postedRowNeitherCorrectedNorDeleted();
 
@@ -71,12 +82,16 @@ private:
 
     std::unique_ptr<TestSession> m_s;
     std::unique_ptr<SumyRozliczen> m_sumy;
+    StaleKursy m_kursy;
 };
 
 void TestRegulyRozliczen::init()
 {
     m_s = std::make_unique<TestSession>();
     m_sumy = std::make_unique<SumyRozliczen>(m_s->sesja());
+    m_kursy = StaleKursy();
+    m_kursy.dodaj(d(2024, 3, 13), QStringLiteral("EUR"), c(40500));
+    m_kursy.dodaj(d(2024, 3, 14), QStringLiteral("EUR"), c(41000));
 }
 
 void TestRegulyRozliczen::cleanup()
@@ -129,9 +144,9 @@ void TestRegulyRozliczen::differences()
     QFETCH(Currency, kursZaplaty);
     QFETCH(Currency, netto);
     TTransakcja dok = dokument(kod, "1000", "0", qPrintable(QString::number(kursDokumentu.raw() / 10000.0, 'f', 4)));
-    const Rozliczenie::Roznice r = Rozliczenie::PrzeliczRoznice(pola(dok, netto, Currency(), kursZaplaty));
-    QTEST(r.netto, "roznica");
-    QCOMPARE(r.vat, Currency());
+    const RoznicaKursowa r = Rozliczenie::PrzeliczRoznice(pola(dok, netto, Currency(), kursZaplaty));
+    QTEST(r.netto(), "roznica");
+    QCOMPARE(r.vat(), Currency());
 }
 
 void TestRegulyRozliczen::maximaOfPartlySettledDocument()
@@ -177,6 +192,8 @@ void TestRegulyRozliczen::checksInOrder_data()
                                                         << "" << "Data publikacji kursu nie może być późniejsza od daty zapłaty.";
     QTest::newRow("no rate") << d(2024, 3, 15) << Date() << Currency() << Currency() << Currency() << ""
                              << "Błędny kurs walutowy.";
+    QTest::newRow("no payment date: refused before any question") << Date() << Date() << zl(601) << zl(0) << zl(4) << ""
+                                                                  << "Data zapłaty nie podana.";
 }
 
 void TestRegulyRozliczen::checksInOrder()
@@ -193,14 +210,134 @@ void TestRegulyRozliczen::checksInOrder()
     const Rozliczenie::Maksima m{zl(600), zl(138)};
     QTEST(Rozliczenie::Pytanie(p), "pytanie");
     QTEST(Rozliczenie::Sprawdz(p, m), "ostrzezenie");
-    // Answered no, the question stops it silently.
+    // Answered no, the question stops it silently. The table holds the typed
+    // rate: no question about it.
     RecordingMessages komunikaty;
     komunikaty.answerNext(false);
-    const bool zgoda = Rozliczenie::Zatwierdz(p, m, komunikaty);
+    StaleKursy kursy;
+    kursy.dodaj(dzienKursu, QStringLiteral("EUR"), kurs);
+    const bool zgoda = Rozliczenie::Zatwierdz(p, m, kursy, komunikaty);
     QFETCH(QString, pytanie);
     QFETCH(QString, ostrzezenie);
     QCOMPARE(zgoda, pytanie.isEmpty() && ostrzezenie.isEmpty());
     QCOMPARE(komunikaty.messages().size(), (pytanie.isEmpty() ? 0 : 1) + (pytanie.isEmpty() && !ostrzezenie.isEmpty() ? 1 : 0));
+}
+
+void TestRegulyRozliczen::numberTooLongForItsColumn()
+{
+    TTransakcja dok = dokument(QStringLiteral("S"), "600", "0", "4");
+    PolaRozliczenia p = pola(dok, zl(1), Currency(), zl(4));
+    p.nrDokum = QString(41, QLatin1Char('n'));
+    p.dataZaplaty = d(2024, 2, 28); // before the document: the number is refused before the question
+    RecordingMessages komunikaty;
+    QVERIFY(!Rozliczenie::Zatwierdz(p, {zl(600), zl(0)}, m_kursy, komunikaty));
+    QCOMPARE(komunikaty.lines(), QStringList{QStringLiteral("Uwaga: Numer dokumentu może mieć najwyżej 40 znaków (wpisano 41).")});
+    p.nrDokum = QString(40, QLatin1Char('n'));
+    QCOMPARE(Rozliczenie::SprawdzPola(p), QString());
+    p.nrDokum = QStringLiteral("WB \u20ac1"); // the euro sign is in WIN1250
+    QCOMPARE(Rozliczenie::SprawdzPola(p), QString());
+    p.nrDokum = QStringLiteral("WB \u0416");
+    QCOMPARE(Rozliczenie::SprawdzPola(p),
+             QStringLiteral("Numer dokumentu zawiera znak „\u0416”, którego program nie może zapisać w bazie danych."));
+    // A repayment's number goes to the same column.
+    TTransakcja kredyt = dokument(QStringLiteral("K"), "1000", "0", "4");
+    PolaRozliczenia s = pola(kredyt, zl(1), Currency(), zl(4));
+    s.nrDokum = QString(41, QLatin1Char('n'));
+    QCOMPARE(SplataKredytu::Sprawdz(s), QStringLiteral("Numer dokumentu może mieć najwyżej 40 znaków (wpisano 41)."));
+}
+
+void TestRegulyRozliczen::rateQuestion_data()
+{
+    QTest::addColumn<Date>("dzienKursu");
+    QTest::addColumn<Currency>("kurs");
+    QTest::addColumn<QString>("pytanie");
+    // The tables of 13-03 and 14-03-2024 hold 4.05 and 4.1 for EUR.
+    const QString inny = QStringLiteral("Kurs NBP dla EUR z dnia 14-03-2024 r. jest inny niż podany.\rKontynuować mimo to?");
+    QTest::newRow("the table's rate") << d(2024, 3, 14) << c(41000) << "";
+    QTest::newRow("a typed rate that differs") << d(2024, 3, 14) << c(41100) << inny;
+    QTest::newRow("a day without the currency's rate")
+        << d(2024, 3, 12) << c(41000) << "Kurs NBP dla EUR z dnia 12-03-2024 r. jest inny niż podany.\rKontynuować mimo to?";
+    QTest::newRow("no rate day: nothing to compare") << Date() << c(41100) << "";
+}
+
+void TestRegulyRozliczen::rateQuestion()
+{
+    QFETCH(Date, dzienKursu);
+    QFETCH(Currency, kurs);
+    QFETCH(QString, pytanie);
+    TTransakcja dok = dokument(QStringLiteral("S"), "600", "0", "4");
+    PolaRozliczenia p = pola(dok, zl(600), Currency(), kurs);
+    p.dataKursu = dzienKursu;
+    QCOMPARE(Rozliczenie::PytanieOKurs(p, m_kursy), pytanie);
+    // Asked after the checks, as the invoice dialog asks it; no keeps it unsaved.
+    RecordingMessages komunikaty;
+    komunikaty.answerNext(false);
+    QCOMPARE(Rozliczenie::Zatwierdz(p, {zl(600), zl(0)}, m_kursy, komunikaty), pytanie.isEmpty());
+    QCOMPARE(komunikaty.texts(), pytanie.isEmpty() ? QStringList() : QStringList{pytanie});
+}
+
+void TestRegulyRozliczen::rateFollowsPaymentDate_data()
+{
+    QTest::addColumn<Date>("poprzednia");
+    QTest::addColumn<Date>("nowa");
+    QTest::addColumn<Date>("dzienKursu");
+    QTest::addColumn<Currency>("kurs");
+    QTest::addColumn<bool>("proponuje");
+    QTest::addColumn<Date>("nowyDzien");
+    QTest::addColumn<Currency>("nowyKurs");
+    QTest::addColumn<bool>("ostrzezenie");
+    // Tables on 13-03 (4.05) and 14-03-2024 (4.1).
+    QTest::newRow("the proposal follows the date") << d(2024, 3, 14) << d(2024, 3, 15) << d(2024, 3, 13) << c(40500)
+                                                   << true << d(2024, 3, 14) << c(41000) << false;
+    QTest::newRow("empty fields are filled") << d(2024, 3, 14) << d(2024, 3, 15) << Date() << Currency() << true
+                                             << d(2024, 3, 14) << c(41000) << false;
+    QTest::newRow("a typed rate stays") << d(2024, 3, 14) << d(2024, 3, 15) << d(2024, 3, 13) << c(40600) << false
+                                        << Date() << Currency() << false;
+    QTest::newRow("a typed rate day stays") << d(2024, 3, 14) << d(2024, 3, 15) << d(2024, 3, 12) << c(40500) << false
+                                            << Date() << Currency() << false;
+    QTest::newRow("moved past a week after the last table: refused, emptied")
+        << d(2024, 3, 14) << d(2024, 3, 23) << d(2024, 3, 13) << c(40500) << true << Date() << Currency() << true;
+}
+
+void TestRegulyRozliczen::rateFollowsPaymentDate()
+{
+    QFETCH(Date, poprzednia);
+    QFETCH(Date, nowa);
+    QFETCH(Date, dzienKursu);
+    QFETCH(Currency, kurs);
+    const std::optional<rates::PropozycjaKursu> k =
+        Rozliczenie::KursPoZmianieDaty(m_kursy, QStringLiteral("EUR"), poprzednia, nowa, dzienKursu, kurs);
+    QTEST(k.has_value(), "proponuje");
+    if (!k)
+        return;
+    QTEST(k->dataKursu, "nowyDzien");
+    QTEST(k->kurs, "nowyKurs");
+    QTEST(!k->ostrzezenie.isEmpty(), "ostrzezenie");
+}
+
+void TestRegulyRozliczen::newSettlementOnlyWhileSomethingRemains_data()
+{
+    QTest::addColumn<QString>("netto");
+    QTest::addColumn<QString>("vat");
+    QTest::addColumn<Currency>("rozliczoneNetto");
+    QTest::addColumn<Currency>("rozliczoneVat");
+    QTest::addColumn<bool>("mozna");
+    QTest::newRow("nothing settled") << "1000" << "230" << Currency() << Currency() << true;
+    QTest::newRow("settled in full") << "1000" << "230" << zl(1000) << zl(230) << false;
+    QTest::newRow("VAT still open") << "1000" << "230" << zl(1000) << zl(200) << true;
+    QTest::newRow("a correction (negative) not yet settled") << "-100" << "0" << Currency() << Currency() << true;
+    QTest::newRow("a correction settled in full") << "-100" << "0" << zl(-100) << Currency() << false;
+    QTest::newRow("over-settled: a settlement back may follow") << "1000" << "0" << zl(1100) << Currency() << true;
+}
+
+void TestRegulyRozliczen::newSettlementOnlyWhileSomethingRemains()
+{
+    QFETCH(QString, netto);
+    QFETCH(QString, vat);
+    QFETCH(Currency, rozliczoneNetto);
+    QFETCH(Currency, rozliczoneVat);
+    const TTransakcja dok = dokument(QStringLiteral("S"), qPrintable(netto), qPrintable(vat), "4");
+    QTEST(Rozliczenie::MoznaDopisac(dok, {rozliczoneNetto, rozliczoneVat}), "mozna");
 }
 
 void TestRegulyRozliczen::statementsOfNewSettlement()
@@ -386,6 +523,7 @@ void TestRegulyRozliczen::repaymentChecks_data()
     QTest::newRow("negative") << "WB 1" << d(2018, 1, 1) << zl(-1) << Currency() << "Kwota spłaty jest ujemna.";
     QTest::newRow("zero") << "WB 1" << d(2018, 1, 1) << Currency() << Currency() << "Kwota spłaty nie podana.";
     QTest::newRow("no rate") << "WB 1" << d(2018, 1, 1) << zl(1) << Currency() << "Kurs nie podany.";
+    QTest::newRow("no date") << "WB 1" << Date() << zl(1) << zl(4) << "Data dokumentu nie podana.";
 }
 
 void TestRegulyRozliczen::repaymentChecks()
@@ -399,6 +537,34 @@ void TestRegulyRozliczen::repaymentChecks()
     p.nrDokum = nr;
     p.dataZaplaty = data;
     QTEST(SplataKredytu::Sprawdz(p), "ostrzezenie");
+}
+
+void TestRegulyRozliczen::repaymentRateQuestion_data()
+{
+    QTest::addColumn<Date>("data");
+    QTest::addColumn<Currency>("kurs");
+    QTest::addColumn<QString>("pytanie");
+    // A repayment has no rate day: its rate is compared with the last table before it.
+    QTest::newRow("the last table's rate") << d(2024, 3, 15) << c(41000) << "";
+    QTest::newRow("another rate")
+        << d(2024, 3, 15) << c(42000) << "Kurs NBP dla EUR z dnia 14-03-2024 r. jest inny niż podany.\rKontynuować mimo to?";
+    QTest::newRow("no table before the day: nothing to compare") << d(2024, 3, 13) << c(42000) << "";
+}
+
+void TestRegulyRozliczen::repaymentRateQuestion()
+{
+    QFETCH(Date, data);
+    QFETCH(Currency, kurs);
+    QFETCH(QString, pytanie);
+    StaleKursy kursy;
+    kursy.dodaj(d(2024, 3, 14), QStringLiteral("EUR"), c(41000));
+    TTransakcja kredyt = dokument(QStringLiteral("K"), "1000", "0", "4");
+    PolaRozliczenia p = pola(kredyt, zl(500), Currency(), kurs);
+    p.dataZaplaty = data;
+    QCOMPARE(SplataKredytu::PytanieOKurs(p, kursy), pytanie);
+    RecordingMessages komunikaty;
+    komunikaty.answerNext(false);
+    QCOMPARE(SplataKredytu::Zatwierdz(p, kursy, komunikaty), pytanie.isEmpty());
 }
 
 void TestRegulyRozliczen::repaymentsThroughTheList()

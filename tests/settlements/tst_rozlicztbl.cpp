@@ -3,6 +3,7 @@
 #include "core/gui/DyferonApplication.h"
 #include "core/gui/KwotaEdit.h"
 #include "db/gui/DatasetGrid.h"
+#include "documents/windows/TDokumFrm.h"
 #include "documents/windows/TDokumTbl.h"
 #include "settlements/windows/TNaglowekRozliczenia.h"
 #include "settlements/windows/TRozlKredytFrm.h"
@@ -47,6 +48,9 @@ private slots:
     void init();
     void cleanup();
     void saleSettledInPartsCorrectedDeleted();
+    void rateFollowsPaymentDate();
+    void correctedInvoiceRateReachesItsSettlements();
+    void fullySettledInvoiceTakesNoNewSettlement();
     void loanRepaidTwiceOneDeleted();
 };
 
@@ -159,6 +163,135 @@ void TestRozliczTbl::saleSettledInPartsCorrectedDeleted()
     QCOMPARE(fixture().one(QStringLiteral("SELECT COUNT(*) FROM ROZLICZ")), QStringLiteral("1"));
 }
 
+void TestRozliczTbl::rateFollowsPaymentDate()
+{
+    QStringList rates;
+    auto kurs = [&rates](TRozliczFrm *d) {
+        rates.append(d->EdDataKursu->text() + QLatin1Char('|') + d->EdKurs->text() + QLatin1Char('|') + d->EdNettoPLN->text());
+    };
+    otworzDokumenty([](TDokumTbl *w) { w->RozliczBtn->click(); }, [&] {
+        onModal<TRozliczTbl>([](TRozliczTbl *t) {
+            t->DopiszBtn->click();
+            t->ZamknijBtn->click();
+        });
+        onModal<TRozliczFrm>([&](TRozliczFrm *d) {
+            kurs(d);
+            d->EdNrDokum->setText(QStringLiteral("WB 1"));
+            wpisz(d->EdDataZaplaty, QStringLiteral("15-03-2024"));
+            kurs(d); // the proposal follows the date
+            wpisz(d->EdKurs, QStringLiteral("4,2"));
+            wpisz(d->EdDataZaplaty, QStringLiteral("18-03-2024"));
+            kurs(d); // a typed rate stays
+            d->EdDataZaplaty->clear();
+            d->ZapiszBtn->click(); // refused: no payment date
+            d->EdDataZaplaty->setText(QStringLiteral("18-03-2024"));
+            d->ZapiszBtn->click(); // the rate differs from the table: answered no
+            d->WstawKursBtn->click();
+            wpisz(d->EdDataZaplaty, QStringLiteral("25-03-2024"));
+            kurs(d); // the last table is 11 days older: nothing proposed, emptied
+            wpisz(d->EdDataZaplaty, QStringLiteral("15-03-2024"));
+            kurs(d);
+            d->ZapiszBtn->click();
+        });
+        messages.answerNext(false);
+    });
+    QCOMPARE(rates, (QStringList{QStringLiteral("29-02-2024|4,0500|4\u00a0050,00"), QStringLiteral("14-03-2024|4,1000|4\u00a0100,00"),
+                                 QStringLiteral("14-03-2024|4,2000|4\u00a0200,00"), QStringLiteral("||"),
+                                 QStringLiteral("14-03-2024|4,1000|4\u00a0100,00")}));
+    QCOMPARE(messages.lines(),
+             (QStringList{QStringLiteral("Uwaga: Data zapłaty nie podana."),
+                          QStringLiteral("Potwierdzenie: Kurs NBP dla EUR z dnia 14-03-2024 r. jest inny niż podany.\r"
+                                         "Kontynuować mimo to?"),
+                          QStringLiteral("Uwaga: Brak aktualnego kursu NBP dla EUR: najnowszy kurs EUR w bazie sprzed dnia "
+                                         "25-03-2024 r. jest z dnia 14-03-2024 r.\rNależy pobrać aktualne kursy walut "
+                                         "(\u201ePobierz aktualne kursy walut\u201d w oknie głównym).")}));
+    QCOMPARE(fixture().one(QStringLiteral("SELECT DATA_ROZL || '|' || DATA_KURS || '|' || KURS FROM ROZLICZ")),
+             QStringLiteral("2024-03-15|2024-03-14|4.1000"));
+}
+
+void TestRozliczTbl::correctedInvoiceRateReachesItsSettlements()
+{
+    QString before, after;
+    auto roznica = [](TRozliczTbl *t) {
+        return t->RozliczGrid->model()->index(0, 5).data().toString() + QLatin1Char('|')
+            + t->RozliczGrid->model()->index(0, 6).data().toString();
+    };
+    otworzDokumenty([](TDokumTbl *w) { w->RozliczBtn->click(); }, [&] {
+        onModal<TRozliczTbl>([&](TRozliczTbl *t) {
+            t->DopiszBtn->click();
+            before = roznica(t);
+            t->ZamknijBtn->click();
+        });
+        onModal<TRozliczFrm>([](TRozliczFrm *d) {
+            d->EdNrDokum->setText(QStringLiteral("WB 1"));
+            wpisz(d->EdDataZaplaty, QStringLiteral("15-03-2024"));
+            wpisz(d->EdNetto, QStringLiteral("400"));
+            wpisz(d->EdVat, QStringLiteral("92"));
+            d->ZapiszBtn->click();
+        });
+    });
+    // The invoice's rate corrected from 4 to 4,05, then its settlements opened again.
+    otworzDokumenty([](TDokumTbl *w) {
+        w->EditBtn->click();
+        w->RozliczBtn->click();
+    }, [&] {
+        onModal<TDokumFrm>([](TDokumFrm *d) {
+            wpisz(d->EdKursWAL, QStringLiteral("4,05"));
+            d->PostBtn->click();
+        });
+        onModal<TRozliczTbl>([&](TRozliczTbl *t) {
+            after = roznica(t);
+            t->ZamknijBtn->click();
+        });
+    });
+    QCOMPARE(before, QStringLiteral("40,00|"));
+    QCOMPARE(after, QStringLiteral("20,00|"));
+    QCOMPARE(fixture().one(QStringLiteral("SELECT NETTO_PLN || '|' || NETTO_PLUS || '|' || VAT_PLUS FROM ROZLICZ")),
+             QStringLiteral("1640.0000|20.0000|4.6000"));
+    QVERIFY(messages.messages().isEmpty());
+}
+
+void TestRozliczTbl::fullySettledInvoiceTakesNoNewSettlement()
+{
+    bool afterPart = false, afterAll = true, afterDelete = false, reopened = true;
+    otworzDokumenty([](TDokumTbl *w) { w->RozliczBtn->click(); }, [&] {
+        onModal<TRozliczTbl>([&](TRozliczTbl *t) {
+            t->DopiszBtn->click();
+            afterPart = t->DopiszBtn->isEnabled();
+            t->DopiszBtn->click();
+            afterAll = t->DopiszBtn->isEnabled();
+            t->DopiszBtnClick(); // the keyboard's way: told, no dialog
+            t->RozliczGrid->selectRow(1);
+            t->UsunBtn->click();
+            afterDelete = t->DopiszBtn->isEnabled();
+            t->DopiszBtn->click();
+            t->ZamknijBtn->click();
+        });
+        for (const char *netto : {"600", "", ""})
+            onModal<TRozliczFrm>([netto](TRozliczFrm *d) {
+                d->EdNrDokum->setText(QStringLiteral("WB"));
+                if (*netto)
+                    wpisz(d->EdNetto, QLatin1String(netto));
+                d->ZapiszBtn->click();
+            });
+        messages.answerNext(true);
+    });
+    otworzDokumenty([](TDokumTbl *w) { w->RozliczBtn->click(); }, [&] {
+        onModal<TRozliczTbl>([&](TRozliczTbl *t) {
+            reopened = t->DopiszBtn->isEnabled();
+            t->ZamknijBtn->click();
+        });
+    });
+    QVERIFY(afterPart);
+    QVERIFY(!afterAll);
+    QVERIFY(afterDelete);
+    QVERIFY(!reopened);
+    QCOMPARE(messages.lines(), (QStringList{QStringLiteral("Uwaga: Dokument jest rozliczony w całości."),
+                                            QStringLiteral("Potwierdzenie: Usunąć zaznaczoną pozycję z wykazu?")}));
+    QCOMPARE(fixture().one(QStringLiteral("SELECT NETTO_ROZL || '|' || VAT_ROZL FROM TRANS WHERE TRANS_ID = 500")),
+             QStringLiteral("1000.0000|230.0000"));
+}
+
 void TestRozliczTbl::loanRepaidTwiceOneDeleted()
 {
     QString caption, dialogCaption, header, difference;
@@ -193,8 +326,13 @@ void TestRozliczTbl::loanRepaidTwiceOneDeleted()
             wpisz(d->EdKurs, QStringLiteral("3,9"));
             d->ZapiszBtn->click();
         });
-        messages.answerNext(true);
+        for (int i = 0; i < 3; ++i)
+            messages.answerNext(true);
     });
+    // Both rates differ from the last table before the repayment: asked as the invoice dialog asks.
+    const QString inny = QStringLiteral("Potwierdzenie: Kurs NBP dla EUR z dnia 14-03-2024 r. jest inny niż podany.\r"
+                                        "Kontynuować mimo to?");
+    QCOMPARE(messages.lines(), (QStringList{inny, inny, QStringLiteral("Potwierdzenie: Usunąć zaznaczoną pozycję z wykazu?")}));
     QCOMPARE(caption, QStringLiteral("Rozliczanie kredytu walutowego"));
     QCOMPARE(dialogCaption, QStringLiteral("Spłata kredytu - Nowy wpis"));
     QCOMPARE(difference, QStringLiteral("100,00"));

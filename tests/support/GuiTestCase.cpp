@@ -1,5 +1,7 @@
 #include "support/GuiTestCase.h"
 
+#include "core/TlumaczeniaQt.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -7,6 +9,9 @@
 GuiTestCase::GuiTestCase()
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    // Qt's own dialogs and buttons as the program shows them.
+    if (QCoreApplication::instance())
+        core::TlumaczeniaQt::zainstaluj(*QCoreApplication::instance());
     m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, &GuiTestCase::poll);
     m_timer.start();

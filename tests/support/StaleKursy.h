@@ -22,6 +22,15 @@ public:
         return wynik;
     }
 
+    core::Date OstatniDzienKursu(const QString &KodWal, core::Date przed) override
+    {
+        core::Date wynik;
+        for (auto it = m_kursy.cbegin(); it != m_kursy.cend(); ++it)
+            if (it.key().second == KodWal && it.key().first < przed.days() && it.key().first > wynik.days())
+                wynik = core::Date(it.key().first);
+        return wynik;
+    }
+
 private:
     QMap<QPair<int, QString>, core::Currency> m_kursy;
 };

@@ -85,6 +85,7 @@ class TestAdmin : public QObject
 
 private slots:
     void initDbMakesUsableDatabase();
+    void initDbAdviceLeftOutForSetUpScript();
     void existingDatabaseRefusedUntouched();
     void badAdministratorPasswordRefused_data();
     void badAdministratorPasswordRefused();
@@ -98,7 +99,20 @@ private slots:
     void backupAndRestoreCommands();
     void killedBackupLeavesNoCompleteFile_data();
     void killedBackupLeavesNoCompleteFile();
+    void versionPrinted();
 };
+
+void TestAdmin::versionPrinted()
+{
+    // The project's version in the build, without a database.
+    const Run r = admin({QStringLiteral("--version")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("dyferon-admin " DYFERON_VERSION "\n"));
+    QCOMPARE(r.err, QString());
+    const Run help = admin({QStringLiteral("--help")});
+    QCOMPARE(help.code, 0);
+    QVERIFY2(help.out.contains(QStringLiteral("dyferon-admin --version")), qPrintable(help.out));
+}
 
 void TestAdmin::initDbMakesUsableDatabase()
 {
@@ -140,6 +154,18 @@ void TestAdmin::initDbMakesUsableDatabase()
     QCOMPARE(column(c, QStringLiteral("SELECT (SELECT NEXT_ID FROM GENER) - OPER_ID FROM OPERATOR")), QStringList{"1"});
     // Forced writes stay on for real data.
     QCOMPARE(column(c, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QStringList{"1"});
+}
+
+void TestAdmin::initDbAdviceLeftOutForSetUpScript()
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("dyferon.fdb"));
+    const Run r = admin({QStringLiteral("init-db"), QStringLiteral("--database"), database, QStringLiteral("--no-next-step"),
+                         QStringLiteral("--admin-password-file"), writeFile(dir, QStringLiteral("pw"), "tajne12")});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    // What was made, and nothing about writing Dyferon.ini: the caller does.
+    QCOMPARE(r.out, QStringLiteral("Utworzono bazę danych: %1\nAdministrator: KIEROWNIKPLUS (z podanym hasłem)\n").arg(database));
+    QVERIFY(QFile::exists(database));
 }
 
 void TestAdmin::existingDatabaseRefusedUntouched()

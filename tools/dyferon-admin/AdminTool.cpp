@@ -3,6 +3,7 @@
 #include "CliMessages.h"
 #include "core/Daty.h"
 #include "core/TerminationSignals.h"
+#include "core/WersjaProgramu.h"
 #include "db/Connection.h"
 #include "db/DatabaseBackup.h"
 #include "db/DatabaseInit.h"
@@ -15,13 +16,15 @@
 #include "db/SchemaVersion.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
-#include "documents/ImportDokumentow.h"
+#include "entry/ImportDokumentow.h"
 #include "documents/ListyDokumentow.h"
 #include "posting/Ksiegowanie.h"
 #include "posting/Odksiegowanie.h"
 #include "rates/KursyNbp.h"
 #include "rates/PobieranieKursow.h"
 #include "reports/FormatyRaportu.h"
+#include "reports/KontrolaKursow.h"
+#include "reports/RaportKontroliKursow.h"
 #include "reports/ListaKontaRap.h"
 #include "reports/RaportKonta.h"
 #include "reports/RaportyRoznic.h"
@@ -111,8 +114,15 @@ int AdminTool::run(const QStringList &arguments)
         return backup(rest);
     if (command == QLatin1String("restore"))
         return restore(rest);
+    if (command == QLatin1String("check-rates"))
+        return checkRates(rest);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
         return usage(0);
+    if (command == QLatin1String("--version")) {
+        m_out << "dyferon-admin " << WersjaProgramu() << "\n";
+        m_out.flush();
+        return 0;
+    }
     m_err << "Nieznane polecenie: " << command << "\n";
     return usage(2);
 }
@@ -122,8 +132,10 @@ int AdminTool::usage(int code)
     QTextStream &s = code == 0 ? m_out : m_err;
     s << "Użycie:\n"
          "  dyferon-admin init-db --database NAZWA [--admin-password-file PLIK] [--user NAZWA] [--password-file PLIK]\n"
+         "                       [--no-next-step]\n"
          "      tworzy nową bazę danych z administratorem KIEROWNIKPLUS; hasło administratora\n"
-         "      z pliku, ze zmiennej DYFERON_ADMIN_PASSWORD albo podane w terminalu\n"
+         "      z pliku, ze zmiennej DYFERON_ADMIN_PASSWORD albo podane w terminalu;\n"
+         "      --no-next-step: bez wskazówki, co wpisać w Dyferon.ini (gdy plik zapisuje skrypt)\n"
          "  dyferon-admin info --database NAZWA [--user NAZWA] [--password-file PLIK]\n"
          "      pokazuje, co zawiera baza danych\n"
          "  dyferon-admin import-rates --config PLIK [--year RRRR]\n"
@@ -150,7 +162,14 @@ int AdminTool::usage(int code)
          "      kopia zapasowa bazy (usługą serwera Firebird, spójna także w czasie pracy innych)\n"
          "  dyferon-admin restore --in PLIK.fbk --database NAZWA [--replace] [--user NAZWA] [--password-file PLIK]\n"
          "      odtwarza bazę z kopii; istniejącą bazę zastępuje tylko z --replace i tylko wtedy,\n"
-         "      gdy nikt jej nie używa\n";
+         "      gdy nikt jej nie używa\n"
+         "  dyferon-admin check-rates --config PLIK (--company NAZWA|ID | --all) --month RRRR-MM\n"
+         "                            [--out KATALOG]\n"
+         "      sprawdza kursy dokumentów, operacji i rozliczeń miesiąca z tabelami NBP w bazie;\n"
+         "      wiersz na każdą nieprawidłowość, z --out także PDF każdej firmy; kod wyjścia\n"
+         "      0: bez nieprawidłowości, 4: są nieprawidłowości, 1: błąd\n"
+         "  dyferon-admin --version\n"
+         "      pokazuje wersję programu\n";
     s.flush();
     return code;
 }
@@ -198,7 +217,11 @@ int AdminTool::initDb(const QStringList &arguments)
     const QCommandLineOption adminFile(QStringLiteral("admin-password-file"),
                                        QStringLiteral("Plik z hasłem administratora (pierwszy wiersz)."),
                                        QStringLiteral("PLIK"));
-    parser.addOption(adminFile);
+    // The set-up script writes Dyferon.ini itself: the advice to write it
+    // would only mislead.
+    const QCommandLineOption noNextStep(QStringLiteral("no-next-step"),
+                                        QStringLiteral("Bez wskazówki, co wpisać w Dyferon.ini (plik zapisuje wywołujący)."));
+    parser.addOptions({adminFile, noNextStep});
     Baza baza;
     if (!parseDatabase(parser, arguments, baza))
         return 1;
@@ -223,11 +246,12 @@ int AdminTool::initDb(const QStringList &arguments)
         const db::DatabaseInit::Report report =
             db::DatabaseInit::create(baza.nazwa, baza.uzytkownik, baza.haslo, adminPassword);
         m_out << "Utworzono bazę danych: " << report.database << "\n"
-              << "Administrator: " << report.administrator << " (z podanym hasłem)\n"
-              << "Dalej: w pliku Dyferon.ini obok programu wpisz\n"
-              << "  [Baza]\n"
-              << "  Plik=" << report.database << "\n"
-              << "i uruchom program. Zawartość bazy pokazuje: dyferon-admin info --database " << report.database << "\n";
+              << "Administrator: " << report.administrator << " (z podanym hasłem)\n";
+        if (!parser.isSet(noNextStep))
+            m_out << "Dalej: w pliku Dyferon.ini obok programu (albo ~/.config/Welmora/Dyferon.ini) wpisz\n"
+                  << "  [Baza]\n"
+                  << "  Plik=" << report.database << "\n"
+                  << "i uruchom program. Zawartość bazy pokazuje: dyferon-admin info --database " << report.database << "\n";
         m_out.flush();
         return 0;
     } catch (const AppError &e) {
@@ -414,7 +438,7 @@ int AdminTool::post(const QStringList &arguments)
                 m_out << linia << "\n";
                 m_out.flush();
             });
-            switch (ksiegowanie.Ksieguj(id)) {
+            switch (ksiegowanie.Ksieguj(id).stan) {
             case posting::Ksiegowanie::Wynik::Zakonczone:
                 ++zaksiegowane;
                 break;
@@ -488,16 +512,16 @@ int AdminTool::importDocuments(const QStringList &arguments)
         if (firmy.isEmpty())
             return 1;
         rates::KursyNbp kursy(sesja);
-        documents::ImportDokumentow import(sesja, kursy);
+        entry::ImportDokumentow import(sesja, kursy);
         const bool probne = parser.isSet(dryRun);
-        const documents::ImportDokumentow::Wynik wynik = import.Importuj(firmy.first().first, dane, probne);
+        const entry::ImportDokumentow::Wynik wynik = import.Importuj(firmy.first().first, dane, probne);
         for (const QString &o : wynik.ostrzezenia)
             m_err << "Uwaga: " << QString(o).replace(QLatin1Char('\r'), QLatin1Char(' ')) << "\n";
         if (!wynik.bledy.isEmpty()) {
             for (const QString &b : wynik.bledy)
                 m_err << "Błąd: " << QString(b).replace(QLatin1Char('\r'), QLatin1Char(' ')) << "\n";
-            if (wynik.bledy.size() >= documents::ImportDokumentow::MaxBledow)
-                m_err << "(pokazano pierwsze " << documents::ImportDokumentow::MaxBledow << " błędów)\n";
+            if (wynik.bledy.size() >= entry::ImportDokumentow::MaxBledow)
+                m_err << "(pokazano pierwsze " << entry::ImportDokumentow::MaxBledow << " błędów)\n";
             m_err << "Plik " << sciezka << " zawiera błędy; nic nie zostało zapisane.\n";
             m_err.flush();
             sesja.Zamknij();
@@ -581,8 +605,7 @@ int AdminTool::report(const QStringList &arguments)
                                                       : rodzaj == QLatin1String("sp")     ? RaportyRoznic::SP_GeneralReport(*lista, nazwa)
                                                       : rodzaj == QLatin1String("sp-det") ? RaportyRoznic::SP_Report(*lista, nazwa)
                                                                                           : reports::RaportKonta::KontoRap(*lista, nazwa);
-            const QString sciezka = katalog.filePath(reports::FormatyRaportu::nazwaPliku(
-                nazwa + QLatin1Char('_') + rodzaj + QLatin1Char('_') + miesiac + QStringLiteral(".pdf")));
+            const QString sciezka = katalog.filePath(reports::FormatyRaportu::plikPdf(nazwa, rodzaj, rok, mies));
             reports::ZapisPdf::zapisz(dokument, sciezka);
             m_out << "Zapisano " << sciezka << " (stron: " << dokument.strony.size() << ")\n";
             m_out.flush();
@@ -747,6 +770,59 @@ int AdminTool::restore(const QStringList &arguments)
             m_out << "Przed pracą bazę należy uaktualnić: dyferon-admin upgrade-db\n";
         m_out.flush();
         return 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+int AdminTool::checkRates(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("Wszystkie firmy, według nazwy."));
+    const QCommandLineOption month(QStringLiteral("month"), QStringLiteral("Sprawdzany miesiąc."), QStringLiteral("RRRR-MM"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Katalog plików PDF."), QStringLiteral("KATALOG"));
+    parser.addOptions({all, month, out});
+    if (!parseCompany(parser, arguments, false))
+        return 1;
+    if (parser.isSet(QStringLiteral("company")) == parser.isSet(all))
+        return fail(QStringLiteral("Należy podać firmę (--company NAZWA|ID) albo --all."));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^(\\d{4})-(\\d{2})$")).match(parser.value(month));
+    const int rok = m.captured(1).toInt(), mies = m.captured(2).toInt();
+    if (!m.hasMatch() || mies < 1 || mies > 12 || rok < 2000)
+        return fail(QStringLiteral("Należy podać miesiąc w postaci RRRR-MM: --month 2024-03."));
+    QDir katalog(parser.value(out));
+    if (parser.isSet(out) && !katalog.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("Nie można utworzyć katalogu %1.").arg(katalog.path()));
+
+    try {
+        db::DbSession sesja;
+        sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        if (!versionMatches(sesja.Database()))
+            return 1;
+        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), parser.isSet(all));
+        if (firmy.isEmpty())
+            return 1;
+        size_t razem = 0;
+        for (const auto &[id, nazwa] : firmy) {
+            const reports::KontrolaKursow::Wynik wynik = reports::KontrolaKursow::Sprawdz(sesja, id, rok, mies);
+            for (const reports::KontrolaKursow::Uchybienie &u : wynik.uchybienia)
+                m_out << reports::KontrolaKursow::Linia(nazwa, u) << "\n";
+            m_out << "Firma " << nazwa << ": sprawdzono pozycji " << wynik.sprawdzone << ", nieprawidłowości "
+                  << wynik.uchybienia.size() << "\n";
+            razem += wynik.uchybienia.size();
+            if (parser.isSet(out)) {
+                const reports::DokumentRaportu dokument = reports::RaportKontroliKursow::Raport(wynik, nazwa);
+                const QString sciezka = katalog.filePath(reports::FormatyRaportu::plikPdf(dokument));
+                reports::ZapisPdf::zapisz(dokument, sciezka);
+                m_out << "Zapisano " << sciezka << " (stron: " << dokument.strony.size() << ")\n";
+            }
+            m_out.flush();
+        }
+        m_out << "Nieprawidłowości razem: " << razem << "\n";
+        m_out.flush();
+        sesja.Zamknij();
+        return razem > 0 ? 4 : 0;
     } catch (const AppError &e) {
         return fail(e.message());
     }

@@ -44,6 +44,7 @@ private:
     // Whether the database has the program's schema version; the reason
     // (and what to do) printed when it has not.
     bool versionMatches(db::Connection &connection);
+    int checkRates(const QStringList &arguments);
     // Adds --config and --company, parses the arguments and reads the
     // configuration; false (the reason printed) when they are wrong.
     bool parseCompany(QCommandLineParser &parser, const QStringList &arguments, bool companyRequired);

@@ -44,7 +44,7 @@ void DemoData::firmyIUzytkownicy()
     };
     okna.Kartoteka.Otworz_Firmy();
     if (!okna.Firmy.JestFirma(Spolka))
-        okna.Firmy.Zapisz(0, Spolka, waluty({twEUR, twUSD, twGBP}));
+        okna.Firmy.Zapisz(0, Spolka, waluty({twEUR, twUSD, twGBP, twCHE}));
     if (!okna.Firmy.JestFirma(QStringLiteral("Żuraw i Wspólnicy s.c.")))
         okna.Firmy.Zapisz(0, QStringLiteral("Żuraw i Wspólnicy s.c."), waluty({twEUR, twCHE, twCZK}));
     m_firma = dm.readScalar({QStringLiteral("SELECT FIRMA_ID FROM FIRMY WHERE NAZWA = ") + sqlStr(Spolka)}).asInt();
@@ -81,6 +81,21 @@ void DemoData::kursy(const QDate &dzis)
     dm.ExecuteSQLs(instrukcje);
 }
 
+QString DemoData::kursNbp(const char *wal, const QDate &d, QDate *dzien, const char *zapasowy)
+{
+    db::Tdm &dm = m_program.dm();
+    const Date dp = dm.readScalar({QStringLiteral("SELECT MAX(DATA_PUBL) FROM WCZYTANE WHERE DATA_PUBL < ") +
+                                   sqlDate(Date::fromQDate(d))})
+                        .asDate();
+    const Currency k = dp.isNull() ? Currency()
+                                   : dm.readScalar({QStringLiteral("SELECT KURS FROM KURSY WHERE DATA = ") + sqlDate(dp) +
+                                                    QStringLiteral(" AND KOD_WAL = '") + QLatin1String(wal) +
+                                                    QLatin1Char('\'')})
+                                         .asCurrency();
+    *dzien = dp.isNull() || k.isZero() ? d.addDays(-1) : dp.toQDate();
+    return k.isZero() ? QLatin1String(zapasowy) : FormatKwota(k, 4, false).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
 void DemoData::dokumenty(const QDate &dzis)
 {
     db::Tdm &dm = m_program.dm();
@@ -90,11 +105,15 @@ void DemoData::dokumenty(const QDate &dzis)
     const QString f = QString::number(m_firma);
     int id = dm.NextIds(100);
     QStringList s;
+    // The rate of the table the document's date takes, unless the rate
+    // given starts with "!" (a typing slip the rate check finds).
     auto trans = [&](const char *kod, const char *kontrahent, const char *nr, const char *wal, const char *netto,
                      const char *vat, const QDate &d, const char *kurs, const char *rozl) {
         const Currency n = TextNaCurr(QLatin1String(netto));
         const Currency v = TextNaCurr(QLatin1String(vat));
-        const Currency k = TextNaCurr(QLatin1String(kurs));
+        QDate dzien;
+        const QString nbp = kursNbp(wal, d, &dzien, kurs[0] == '!' ? kurs + 1 : kurs);
+        const Currency k = TextNaCurr(kurs[0] == '!' ? QLatin1String(kurs + 1) : nbp);
         s.append(QStringLiteral("INSERT INTO TRANS (TRANS_ID, FIRMA_ID, KOD_OPER, KONTRAHENT, NR_DOKUM, KOD_WAL, NETTO_WAL, "
                                 "VAT_WAL, DATA_TRANS, DATA_KURS, KURS, PRZEL, NETTO_PLN, VAT_PLN, NETTO_ROZL, VAT_ROZL, "
                                 "ROZLICZONE, NIE_LICZ_ROZN) VALUES (%1, %2, '%3', '%4', '%5', '%6', %7, %8, %9, %10, %11, 1, "
@@ -102,7 +121,7 @@ void DemoData::dokumenty(const QDate &dzis)
                      .arg(id++)
                      .arg(f, QLatin1String(kod), QString::fromUtf8(kontrahent), QString::fromUtf8(nr), QLatin1String(wal),
                           sqlCurr(n), sqlCurr(v), data(d))
-                     .arg(data(d.addDays(-1)), sqlCurr(k), sqlCurr(KwotaPLN(n, k)), sqlCurr(KwotaPLN(v, k)),
+                     .arg(data(dzien), sqlCurr(k), sqlCurr(KwotaPLN(n, k)), sqlCurr(KwotaPLN(v, k)),
                           QLatin1String(rozl)));
     };
     trans("S", "Hansa Logistik GmbH", "FV 118/2026", "EUR", "12450.00", "2863.50", poczatek.addDays(2), "4.2810", "0");
@@ -113,7 +132,7 @@ void DemoData::dokumenty(const QDate &dzis)
     trans("P", "Bank Pekao S.A.", "PROW/12", "EUR", "25.00", "0", poczatek.addDays(1), "4.2801", "0");
     trans("O", "Bank Pekao S.A.", "ODS/12", "EUR", "3.41", "0", poczatek.addDays(1), "4.2801", "0");
     trans("+", "Bank Pekao S.A.", "WB 231", "USD", "5000.00", "0", poczatek.addDays(4), "3.9398", "0");
-    trans("-", "Kasa", "KW 12/01", "EUR", "1200.00", "0", poczatek.addDays(9), "4.2877", "0");
+    trans("-", "Kasa", "KW 12/01", "EUR", "1200.00", "0", poczatek.addDays(9), "!4.2877", "0");
     trans("K", "Bank Śląski S.A.", "UK/2026/15", "CHF", "50000.00", "0", poczatek.addDays(-40), "4.4510", "0");
     trans("%", "Bank Śląski S.A.", "ODS-KR/11", "CHF", "187.50", "0", poczatek.addDays(7), "4.4963", "0");
 
@@ -131,7 +150,9 @@ void DemoData::dokumenty(const QDate &dzis)
     auto dopiszRR = [&](const char *kontrahent, const char *kod, const char *nr, const char *wal, const char *netto,
                         const char *vat, const QDate &a, const QDate &b, const char *kursA, const char *kursB) {
         const Currency n = TextNaCurr(QLatin1String(netto)), v = TextNaCurr(QLatin1String(vat));
-        const Currency ka = TextNaCurr(QLatin1String(kursA)), kb = TextNaCurr(QLatin1String(kursB));
+        QDate dzienA, dzienB;
+        const Currency ka = TextNaCurr(kursNbp(wal, a, &dzienA, kursA));
+        const Currency kb = TextNaCurr(kursNbp(wal, b, &dzienB, kursB));
         const bool sprzedaz = QLatin1String(kod) == QLatin1String("S");
         const Currency na = KwotaPLN(n, ka), nb = KwotaPLN(n, kb), va = KwotaPLN(v, ka), vb = KwotaPLN(v, kb);
         const auto rn = roznica(sprzedaz ? nb - na : na - nb);
@@ -139,7 +160,7 @@ void DemoData::dokumenty(const QDate &dzis)
         s.append(rr.arg(id++)
                      .arg(f, QString::fromUtf8(kontrahent), QLatin1String(kod), QString::fromUtf8(nr), QLatin1String(wal),
                           sqlCurr(n), sqlCurr(v), data(a))
-                     .arg(data(b), data(a.addDays(-1)), data(b.addDays(-1)), sqlCurr(ka), sqlCurr(kb), sqlCurr(na),
+                     .arg(data(b), data(dzienA), data(dzienB), sqlCurr(ka), sqlCurr(kb), sqlCurr(na),
                           sqlCurr(nb), sqlCurr(va), sqlCurr(vb))
                      .arg(rn.first, rn.second, rv.first, rv.second));
     };
@@ -149,13 +170,22 @@ void DemoData::dokumenty(const QDate &dzis)
              "3.9412", "3.9190");
     dopiszRR("Żelazo Import Sp. z o.o.", "Z", "FZ 77/12", "EUR", "2000.00", "460.00", poczatek.addDays(8),
              poczatek.addDays(10), "4.2866", "4.2921");
-    s.append(QStringLiteral("INSERT INTO SP (WPIS_ID, FIRMA_ID, ORG_DOC_ID, KOD_OPER, KOD_WAL, PRZEL, KONTRAHENT, NR_DOKUM_WPL, "
-                            "NR_DOKUM_WYP, KWOTA_WAL, DATA_WPL, DATA_WYP, DATA_KURS_WPL, DATA_KURS_WYP, KURS_WPL, KURS_WYP, "
-                            "KWOTA_PLN_WPL, KWOTA_PLN_WYP, ROZN_PLUS) VALUES (%1, %2, 1, '-', 'EUR', 1, 'Kasa', 'WB 198', "
-                            "'KW 12/01', 1200, %3, %4, %5, %6, 4.2512, 4.2877, 5101.44, 5145.24, 43.80)")
-                 .arg(id++)
-                 .arg(f, data(poczatek.addDays(-20)), data(poczatek.addDays(9)), data(poczatek.addDays(-21)),
-                      data(poczatek.addDays(8))));
+    {
+        // A withdrawal posted at the rate of the table before it.
+        QDate dzienWyp;
+        const Currency kursWyp = TextNaCurr(kursNbp("EUR", poczatek.addDays(9), &dzienWyp, "4.2877"));
+        const Currency wpl = Currency::fromRaw(42512), kwota = Currency::fromUnits(1200);
+        const Currency roznica = KwotaPLN(kwota, kursWyp) - KwotaPLN(kwota, wpl);
+        s.append(QStringLiteral("INSERT INTO SP (WPIS_ID, FIRMA_ID, ORG_DOC_ID, KOD_OPER, KOD_WAL, PRZEL, KONTRAHENT, "
+                                "NR_DOKUM_WPL, NR_DOKUM_WYP, KWOTA_WAL, DATA_WPL, DATA_WYP, DATA_KURS_WPL, DATA_KURS_WYP, KURS_WPL, "
+                                "KURS_WYP, KWOTA_PLN_WPL, KWOTA_PLN_WYP, ROZN_PLUS, ROZN_MINUS) VALUES (%1, %2, 1, '-', 'EUR', 1, "
+                                "'Kasa', 'WB 198', 'KW 12/01', 1200, %3, %4, %5, %6, 4.2512, %7, %8, %9, %10, %11)")
+                     .arg(id++)
+                     .arg(f, data(poczatek.addDays(-20)), data(poczatek.addDays(9)), data(poczatek.addDays(-21)),
+                          data(dzienWyp), sqlCurr(kursWyp), sqlCurr(KwotaPLN(kwota, wpl)), sqlCurr(KwotaPLN(kwota, kursWyp)))
+                     .arg(roznica >= Currency() ? sqlCurr(roznica) : QStringLiteral("NULL"),
+                          roznica >= Currency() ? QStringLiteral("NULL") : sqlCurr(-roznica)));
+    }
     const QString konto = QStringLiteral("INSERT INTO KONTO (WPIS_ID, FIRMA_ID, DATA_TRANS, KOD_WAL, DATA_KURS, KWOTA_WAL, PRZEL, "
                                          "KURS, DOST_WAL) VALUES (%1, %2, %3, '%4', %5, %6, 1, %7, %8)");
     s.append(konto.arg(id++).arg(f, data(poczatek.addDays(-20)), QStringLiteral("EUR"), data(poczatek.addDays(-21)),
@@ -186,29 +216,44 @@ void DemoData::rozliczenia(const QDate &dzis)
         return t;
     };
     settlements::PolaRozliczenia p;
+    QDate dzien;
     p.dokument = dokument("S");
     p.nrDokum = QStringLiteral("WB 240");
     p.dataZaplaty = Date::fromQDate(poczatek.addDays(9));
-    p.dataKursu = Date::fromQDate(poczatek.addDays(8));
+    p.kurs = TextNaCurr(kursNbp("EUR", poczatek.addDays(9), &dzien, "4.2877"));
+    p.dataKursu = Date::fromQDate(dzien);
     p.netto = Currency::fromUnits(3000);
     p.vat = Currency::fromUnits(690);
-    p.kurs = Currency::fromRaw(42877);
     p.wplata = true;
     settlements::ZapisRozliczenia::Zapisz(dm, p);
+    // A slip the rate check finds: the payment's own day as the rate day.
     p.nrDokum = QStringLiteral("WB 244");
     p.dataZaplaty = Date::fromQDate(poczatek.addDays(10));
+    p.kurs = TextNaCurr(kursNbp("EUR", poczatek.addDays(10), &dzien, "4.2921"));
+    p.dataKursu = p.dataZaplaty;
     p.netto = Currency::fromUnits(3000);
     p.vat = Currency::fromUnits(690);
-    p.kurs = Currency::fromRaw(42921);
     p.wplata = false;
     settlements::ZapisRozliczenia::Zapisz(dm, p);
+
+    // The second sale paid in full: its list takes no new settlement.
+    settlements::PolaRozliczenia c;
+    c.dokument.Wczytaj(dm.readScalar({QStringLiteral("SELECT TRANS_ID FROM TRANS WHERE NR_DOKUM = 'FV 121/2026'")}).asInt(),
+                       okna.Sumy);
+    c.nrDokum = QStringLiteral("WB 246");
+    c.dataZaplaty = Date::fromQDate(poczatek.addDays(11));
+    c.dataKursu = Date::fromQDate(poczatek.addDays(10));
+    c.netto = c.dokument.NettoWAL();
+    c.kurs = Currency::fromRaw(42930);
+    settlements::ZapisRozliczenia::Zapisz(dm, c);
 
     settlements::PolaRozliczenia s;
     s.dokument = dokument("K");
     s.nrDokum = QStringLiteral("SP/2026/11");
     s.dataZaplaty = Date::fromQDate(poczatek.addDays(4));
     s.netto = Currency::fromUnits(5000);
-    s.kurs = Currency::fromRaw(44987);
+    // Another slip: 4,9987 typed for about 4,49.
+    s.kurs = Currency::fromRaw(49987);
     okna.Rozliczenia.Otworz_qRozlicz(s.dokument.TransId());
     settlements::ZapisRozliczenia::ZapiszSplate(dm, okna.Rozliczenia, s);
 }

@@ -22,6 +22,9 @@ private:
     void kursy(const QDate &dzis);
     void dokumenty(const QDate &dzis);
     void rozliczenia(const QDate &dzis);
+    // The rate a document dated d takes: the demo table of the last day
+    // before it with one (that day into `dzien`); `zapasowy` when none.
+    QString kursNbp(const char *wal, const QDate &d, QDate *dzien, const char *zapasowy);
 
     app::DyferonProgram &m_program;
     int m_firma = 0;

@@ -3,17 +3,21 @@
 #include "DemoData.h"
 #include "ZgodaNaWszystko.h"
 #include "db/gui/DatasetGrid.h"
+#include "documents/ObszarRoboczy.h"
 #include "documents/windows/TDokumFrm.h"
 #include "documents/windows/TDokumTbl.h"
 #include "documents/windows/TKredytFrm.h"
 #include "documents/windows/TTransBankFrm.h"
 #include "documents/windows/TWyborWalutyFrm.h"
 #include "posting/windows/TKsiegowanieFrm.h"
+#include "reports/windows/TKontrolaKursowFrm.h"
 #include "reports/windows/TPodsumowanieKontaFrm.h"
 #include "reports/windows/TPodsumowanieMiesFrm.h"
 #include "reports/windows/PodgladRaportu.h"
 #include "reports/windows/TWartPLNDrukFrm.h"
+#include "reports/KontrolaKursow.h"
 #include "reports/RaportKonta.h"
+#include "reports/RaportKontroliKursow.h"
 #include "reports/RaportPrzeliczenia.h"
 #include "reports/RaportyRoznic.h"
 #include "reports/ListaDoDruku.h"
@@ -28,24 +32,31 @@
 #include "app/logic/Uzytkownicy.h"
 #include "app/windows/DyferonProgram.h"
 #include "app/windows/KopiaZPostepem.h"
+#include "app/windows/TAboutFrm.h"
 #include "app/windows/TFirmaFrm.h"
 #include "app/windows/TKopiaZapasowaFrm.h"
 #include "app/windows/TUaktualnienieFrm.h"
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TMainFrm.h"
+#include "app/windows/TNowaBazaFrm.h"
 #include "app/windows/TOkna.h"
 #include "app/windows/TOperatorzyFrm.h"
+#include "app/windows/TZmianaHaslaFrm.h"
 #include "core/AppError.h"
+#include "core/gui/QtMessageBoxes.h"
 #include "core/TGlobal.h"
 #include "core/Waluta.h"
+#include "db/BazaUzytkownika.h"
 #include "db/Tdm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QTabWidget>
 #include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -110,6 +121,23 @@ int ScreenshotTour::run()
     }
     TOkna &okna = m_program.Okna();
 
+    // What a user without any configuration sees first: the new database
+    // dialog, filled in and closed (nothing is made).
+    {
+        QTemporaryDir uzytkownik;
+        db::MiejscaKonfiguracji miejsca;
+        miejsca.obokProgramu = uzytkownik.filePath(QStringLiteral("bin/Dyferon.ini"));
+        miejsca.uzytkownika = uzytkownik.filePath(QStringLiteral(".config/Welmora/Dyferon.ini"));
+        miejsca.bazaUzytkownika = QStringLiteral("/home/anna/.local/share/Dyferon/dyferon.fdb");
+        const db::BazaUzytkownika baza(miejsca);
+        TNowaBazaFrm okno(baza);
+        captureModal(QStringLiteral("new-database"), [&] { okno.Execute(); }, [](QWidget *w) {
+            auto *dialog = static_cast<TNowaBazaFrm *>(w);
+            dialog->EdHaslo->setText(QStringLiteral("tajne12"));
+            dialog->EdHaslo2->setText(QStringLiteral("tajne12"));
+        });
+    }
+
     // The login, filled in, then the real check.
     captureModal(QStringLiteral("login"), [&] {
         QTimer::singleShot(100, [&] {
@@ -142,6 +170,10 @@ int ScreenshotTour::run()
         okna.FirmaFrm->Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());
     });
     captureModal(QStringLiteral("users"), [&] { okna.OperatorzyFrm->Execute(); });
+    captureModal(QStringLiteral("about"), [&] { okna.AboutFrm->Execute(); });
+    captureModal(QStringLiteral("password-change"), [&] { okna.ZmianaHaslaFrm->Execute(); }, [](QWidget *w) {
+        static_cast<TZmianaHaslaFrm *>(w)->EdObecne->setText(QStringLiteral("obecne-haslo"));
+    });
 
     // The administrator's backup, taken into a throwaway directory, with its result.
     {
@@ -194,6 +226,25 @@ int ScreenshotTour::run()
     const int sprzedaz = okna.Dokumenty.qTrans.value(0, QStringLiteral("TRANS_ID")).asInt();
     captureModal(QStringLiteral("settlements"), [&] { okna.RozliczTbl->Execute(sprzedaz); });
     captureModal(QStringLiteral("settlement"), [&] { okna.RozliczFrm->Dopisz(sprzedaz); });
+    const int rozliczona =
+        m_program.dm().readScalar({QStringLiteral("SELECT TRANS_ID FROM TRANS WHERE NR_DOKUM = 'FV 121/2026'")}).asInt();
+    captureModal(QStringLiteral("settlements-settled"), [&] { okna.RozliczTbl->Execute(rozliczona); });
+    // The question before deleting a sale with its settlements, answered No.
+    QTimer::singleShot(300, [this] {
+        auto *pytanie = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!pytanie) {
+            m_failed.append(QStringLiteral("documents-delete-question"));
+            return;
+        }
+        save(pytanie, QStringLiteral("documents-delete-question"));
+        for (QAbstractButton *b : pytanie->buttons())
+            if (pytanie->buttonRole(b) == QMessageBox::NoRole)
+                b->click();
+    });
+    {
+        QtMessageBoxes pytania;
+        documents::ObszarRoboczy::Usun(m_program.dm(), sprzedaz, pytania);
+    }
     captureModal(QStringLiteral("repayments"), [&] { okna.RozlKredytTbl->Execute(kredyt); });
     okna.Rozliczenia.Otworz_qRozlicz(kredyt);
     captureModal(QStringLiteral("repayment"), [&] {
@@ -225,6 +276,9 @@ int ScreenshotTour::run()
             {"report-sp-det", RaportyRoznic::SP_Report(okna.Dokumenty.qSP, firma)},
             {"report-account", reports::RaportKonta::KontoRap(okna.KontoRap.qKontoRap, firma)},
             {"report-pln", reports::RaportPrzeliczenia::frxFaktury(lista.zaznaczone())},
+            {"report-rate-check",
+             reports::RaportKontroliKursow::Raport(
+                 reports::KontrolaKursow::Sprawdz(okna.dm, Global.aktFirmaId(), dzis.year(), dzis.month()), firma)},
         };
         for (const auto &[nazwa, dokument] : raporty) {
             const QString path = QDir(m_out).filePath(QLatin1String(nazwa) + QStringLiteral(".png"));
@@ -235,7 +289,21 @@ int ScreenshotTour::run()
         }
         captureModal(QStringLiteral("report-preview"),
                      [&] { reports::PodgladRaportu::pokaz(RaportyRoznic::RR_GeneralReport(okna.Dokumenty.qRR, firma), &main); });
+        // "Zapisz PDF": Qt's own file choice (in Polish) proposing the report's file name.
+        captureModal(QStringLiteral("report-save-pdf"), [&] {
+            QTimer::singleShot(100, [] {
+                if (auto *p = qobject_cast<reports::PodgladRaportu *>(QApplication::activeModalWidget())) {
+                    p->ZapiszPdf->trigger();
+                    p->close();
+                }
+            });
+            reports::PodgladRaportu::pokaz(RaportyRoznic::SP_GeneralReport(okna.Dokumenty.qSP, firma), &main);
+        });
         captureModal(QStringLiteral("pln-choice"), [&] { okna.WartPLNDrukFrm->Execute(); });
+        // The month's rate check, on the demo's slips.
+        captureModal(QStringLiteral("rate-check"), [&] {
+            okna.KontrolaKursowFrm->Execute(Global.aktFirmaId(), firma, dzis.year(), dzis.month());
+        });
     }
 
     // A posting run of the demo company, then its reversal: the data end as

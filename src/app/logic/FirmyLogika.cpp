@@ -1,18 +1,23 @@
 #include "app/logic/FirmyLogika.h"
 
 #include "app/logic/KartotekaFirm.h"
+#include "app/logic/RachunkiFirmy.h"
 #include "core/AppError.h"
 #include "core/SqlLiterals.h"
+#include "core/MessageSink.h"
 #include "core/Teksty.h"
 #include "core/Win1250.h"
 #include "db/DbSession.h"
+#include "db/TransactionScope.h"
 
 using namespace core;
 using namespace db;
 
 namespace app {
 
-FirmyLogika::FirmyLogika(db::DbSession &sesja, KartotekaFirm &kartoteka) : m_sesja(sesja), m_kartoteka(kartoteka)
+FirmyLogika::FirmyLogika(db::DbSession &sesja, KartotekaFirm &kartoteka, core::MessageSink &komunikaty)
+    : m_sesja(sesja), m_kartoteka(kartoteka), m_komunikaty(komunikaty),
+      m_zapis(sesja.Database(), db::TransactionOptions::writer())
 {
 }
 
@@ -34,33 +39,14 @@ bool FirmyLogika::JestFirmaEdyc(const QString &nazwa, int firmaId)
 
 QList<bool> FirmyLogika::WalutyFirmy(int firmaId)
 {
+    // The accounts as they are committed now, at every opening of the dialog.
+    db::TransactionScope scope(m_sesja.trRead);
+    const QStringList kody = RachunkiFirmy::Kody(m_sesja.trRead, firmaId);
+    scope.commit();
     QList<bool> waluty(LiczbaWalut, false);
     for (int i = 0; i < LiczbaWalut; ++i)
-        waluty[i] = wierszRachunku(firmaId, KodWaluty[i]) >= 0;
+        waluty[i] = kody.contains(KodWaluty[i]);
     return waluty;
-}
-
-int FirmyLogika::wierszRachunku(int firmaId, const QString &kod)
-{
-    const Dataset &r = m_kartoteka.Rach_WAL;
-    for (int row = 0; row < r.recordCount(); ++row)
-        if (r.value(row, QStringLiteral("FIRMA_ID")).asInt() == firmaId
-            && r.value(row, QStringLiteral("KOD_WAL")).asString().trimmed() == kod)
-            return row;
-    return -1;
-}
-
-void FirmyLogika::dodajRachunek(int firmaId, const QString &kod)
-{
-    if (wierszRachunku(firmaId, kod) < 0)
-        m_kartoteka.Rach_WAL.appendRecord({{QStringLiteral("FIRMA_ID"), firmaId}, {QStringLiteral("KOD_WAL"), kod}});
-}
-
-void FirmyLogika::usunRachunek(int firmaId, const QString &kod)
-{
-    const int row = wierszRachunku(firmaId, kod);
-    if (row >= 0)
-        m_kartoteka.Rach_WAL.deleteRecord(row);
 }
 
 FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, const QList<bool> &waluty)
@@ -92,38 +78,84 @@ FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, co
         return w;
     }
 
-    m_kartoteka.Otworz_Rach_WAL();
-    if (!m_kartoteka.Firmy.isActive())
-        m_kartoteka.Otworz_Firmy();
-    Dataset &firmy = m_kartoteka.Firmy;
-    if (!edycja) {
-        w.nowaFirmaId = m_sesja.NextId();
-        firmy.appendRecord({{QStringLiteral("FIRMA_ID"), w.nowaFirmaId},
-                            {QStringLiteral("NAZWA"), nazwa},
-                            {QStringLiteral("DOST_COFNIJ"), QStringLiteral("N")}});
-        m_kartoteka.Reopen_Firmy(w.nowaFirmaId);
-        w.zmodyfikowano = true;
-        for (int i = 0; i < LiczbaWalut && i < waluty.size(); ++i)
-            if (waluty[i])
-                dodajRachunek(w.nowaFirmaId, KodWaluty[i]);
-    } else {
-        if (!firmy.locate(QStringLiteral("FIRMA_ID"), firmaId))
-            throw AppError(QStringLiteral("Firmy nie ma już w wykazie."));
-        if (firmy.field(QStringLiteral("NAZWA")).asString().trimmed() != nazwa) {
-            firmy.modifyRecord(firmy.currentRow(), {{QStringLiteral("NAZWA"), nazwa}});
-            m_kartoteka.trFirmy.commitRetaining();
-        }
-        w.zmodyfikowano = true;
+    // The accounts to add and to remove, against what is stored now; an
+    // account that still holds something is never removed.
+    QStringList dodac, usunac, przeszkody;
+    {
+        db::TransactionScope odczyt(m_sesja.trRead);
+        const QStringList stare = edycja ? RachunkiFirmy::Kody(m_sesja.trRead, firmaId) : QStringList();
         for (int i = 0; i < LiczbaWalut && i < waluty.size(); ++i) {
-            if (waluty[i])
-                dodajRachunek(firmaId, KodWaluty[i]);
-            else
-                usunRachunek(firmaId, KodWaluty[i]);
+            const QString &kod = KodWaluty[i];
+            if (waluty[i] && !stare.contains(kod))
+                dodac.append(kod);
+            else if (!waluty[i] && stare.contains(kod))
+                usunac.append(kod);
+        }
+        for (const QString &kod : std::as_const(usunac)) {
+            const QString przeszkoda = RachunkiFirmy::Przeszkoda(kod, RachunkiFirmy::Sprawdz(m_sesja.trRead, firmaId, kod));
+            if (!przeszkoda.isEmpty())
+                przeszkody.append(przeszkoda);
+        }
+        odczyt.commit();
+    }
+    if (!przeszkody.isEmpty()) {
+        w.ostrzezenie = przeszkody.join(QLatin1Char('\r'));
+        return w;
+    }
+    if (!usunac.isEmpty() && !m_komunikaty.ZgodaDefNO(RachunkiFirmy::PytanieOUsuniecie(usunac)))
+        return w;
+
+    const int id = edycja ? firmaId : m_sesja.NextId();
+    zapiszFirme(edycja, id, nazwa, dodac, usunac);
+    w.zmodyfikowano = true;
+    w.nowaFirmaId = edycja ? 0 : id;
+    // The list shows the company as stored, positioned on it.
+    m_kartoteka.Reopen_Firmy(id);
+    return w;
+}
+
+void FirmyLogika::zapiszFirme(bool edycja, int firmaId, const QString &nazwa, const QStringList &dodac,
+                              const QStringList &usunac)
+{
+    // The company and its accounts: all of it or nothing.
+    db::TransactionScope zapis(m_zapis);
+    if (!edycja) {
+        db::Statement s(m_zapis, QStringLiteral("INSERT INTO FIRMY (FIRMA_ID, NAZWA, DOST_COFNIJ) VALUES (:Firma_Id, :Nazwa, 'N')"));
+        s.setParameter(QStringLiteral("Firma_Id"), firmaId);
+        s.setParameter(QStringLiteral("Nazwa"), nazwa);
+        s.execute();
+    } else {
+        db::Statement q(m_zapis, QStringLiteral("SELECT NAZWA FROM FIRMY WHERE FIRMA_ID = :Firma_Id"));
+        q.setParameter(QStringLiteral("Firma_Id"), firmaId);
+        q.execute();
+        if (!q.fetch())
+            throw AppError(QStringLiteral("Firmy nie ma już w wykazie."));
+        const bool zmiana = q.value(0).asString().trimmed() != nazwa;
+        q.close();
+        if (zmiana) {
+            db::Statement s(m_zapis, QStringLiteral("UPDATE FIRMY SET NAZWA = :Nazwa WHERE FIRMA_ID = :Firma_Id"));
+            s.setParameter(QStringLiteral("Nazwa"), nazwa);
+            s.setParameter(QStringLiteral("Firma_Id"), firmaId);
+            s.execute();
         }
     }
-    // The accounts are committed at once: nothing waits for the next save.
-    m_kartoteka.trRach_Wal.commitRetaining();
-    return w;
+    db::Statement usun(m_zapis, QStringLiteral("DELETE FROM RACH_WAL WHERE FIRMA_ID = :Firma_Id AND KOD_WAL = :Kod_Wal"));
+    for (const QString &kod : usunac) {
+        // Something entered meanwhile by another user keeps the account.
+        const QString przeszkoda = RachunkiFirmy::Przeszkoda(kod, RachunkiFirmy::Sprawdz(m_zapis, firmaId, kod));
+        if (!przeszkoda.isEmpty())
+            throw AppError(przeszkoda);
+        usun.setParameter(QStringLiteral("Firma_Id"), firmaId);
+        usun.setParameter(QStringLiteral("Kod_Wal"), kod);
+        usun.execute();
+    }
+    db::Statement dodaj(m_zapis, QStringLiteral("INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (:Firma_Id, :Kod_Wal)"));
+    for (const QString &kod : dodac) {
+        dodaj.setParameter(QStringLiteral("Firma_Id"), firmaId);
+        dodaj.setParameter(QStringLiteral("Kod_Wal"), kod);
+        dodaj.execute();
+    }
+    zapis.commit();
 }
 
 QString FirmyLogika::Nip(int firmaId)

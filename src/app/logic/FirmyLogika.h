@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/Waluta.h"
+#include "db/Transaction.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
 
+namespace core {
+class MessageSink;
+}
 namespace db {
 class DbSession;
 }
@@ -22,7 +26,7 @@ public:
     struct Wynik
     {
         QString ostrzezenie;  // the warning of a failed check, empty when saved
-        bool zmodyfikowano = false;
+        bool zmodyfikowano = false; // saved; false with no warning: the user chose not to
         int nowaFirmaId = 0;
     };
 
@@ -43,17 +47,22 @@ public:
 
     static constexpr int MaxNazwa = 80;
 
-    FirmyLogika(db::DbSession &sesja, KartotekaFirm &kartoteka);
+    // Questions (removing an account) go to komunikaty.
+    FirmyLogika(db::DbSession &sesja, KartotekaFirm &kartoteka, core::MessageSink &komunikaty);
 
     // Whether another company has the name, compared without surrounding
     // blanks and letter case.
     bool JestFirma(const QString &nazwa);
     bool JestFirmaEdyc(const QString &nazwa, int firmaId);
 
-    // The currencies (in TWaluta order) the company has accounts in.
+    // The currencies (in TWaluta order) the company has accounts in, as stored.
     QList<bool> WalutyFirmy(int firmaId);
 
-    // The company dialog's "&Zapisz": a new company when firmaId is 0.
+    // The company dialog's "&Zapisz": a new company when firmaId is 0. An
+    // unticked account that still holds documents, settlements or lots is
+    // refused; removing empty ones is asked first. The company and its
+    // accounts are stored in one transaction; the list is then reopened on
+    // the company.
     Wynik Zapisz(int firmaId, const QString &nazwaPola, const QList<bool> &waluty);
 
     // The company's tax number (ten digits, empty when it has none).
@@ -77,12 +86,13 @@ public:
 
 private:
     Firma pierwsza() const;
-    void dodajRachunek(int firmaId, const QString &kod);
-    void usunRachunek(int firmaId, const QString &kod);
-    int wierszRachunku(int firmaId, const QString &kod);
+    void zapiszFirme(bool edycja, int firmaId, const QString &nazwa, const QStringList &dodac,
+                     const QStringList &usunac);
 
     db::DbSession &m_sesja;
     KartotekaFirm &m_kartoteka;
+    core::MessageSink &m_komunikaty;
+    db::Transaction m_zapis; // the save of a company with its accounts
 };
 
 } // namespace app

@@ -9,9 +9,7 @@ namespace app {
 
 KartotekaFirm::KartotekaFirm(db::DbSession &sesja)
     : trFirmy(sesja.Database(), db::TransactionOptions::writer()),
-      trRach_Wal(sesja.Database(), db::TransactionOptions::writer()),
       Firmy(trFirmy, QStringLiteral("Firmy")),
-      Rach_WAL(trRach_Wal, QStringLiteral("Rach_WAL")),
       m_sesja(sesja)
 {
     // FIRMY in the order of its index FIRMY_NAZWA. The undo log is read only
@@ -23,14 +21,6 @@ KartotekaFirm::KartotekaFirm(db::DbSession &sesja)
                        QStringLiteral("UPDATE FIRMY SET NAZWA = :NAZWA, DOST_COFNIJ = :DOST_COFNIJ WHERE FIRMA_ID = :OLD_FIRMA_ID"),
                        QStringLiteral("DELETE FROM FIRMY WHERE FIRMA_ID = :OLD_FIRMA_ID"),
                        QStringLiteral("SELECT FIRMA_ID, NAZWA, DOST_COFNIJ FROM FIRMY WHERE FIRMA_ID = :FIRMA_ID"));
-
-    // RACH_WAL in the order of its index FK_RACH_WAL (by company).
-    Rach_WAL.setSql({QStringLiteral("SELECT FIRMA_ID, KOD_WAL"), QStringLiteral("FROM RACH_WAL"),
-                     QStringLiteral("ORDER BY FIRMA_ID, KOD_WAL")});
-    Rach_WAL.setUpdateSql(QStringLiteral("INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (:FIRMA_ID, :KOD_WAL)"),
-                          QStringLiteral("UPDATE RACH_WAL SET KOD_WAL = :KOD_WAL WHERE FIRMA_ID = :OLD_FIRMA_ID "
-                                         "AND KOD_WAL = :OLD_KOD_WAL"),
-                          QStringLiteral("DELETE FROM RACH_WAL WHERE FIRMA_ID = :OLD_FIRMA_ID AND KOD_WAL = :OLD_KOD_WAL"));
 }
 
 bool KartotekaFirm::Otworz_Firmy()
@@ -48,12 +38,6 @@ void KartotekaFirm::Reopen_Firmy(int Firma_Id)
 {
     Otworz_Firmy();
     Firmy.locate(QStringLiteral("FIRMA_ID"), Firma_Id);
-}
-
-void KartotekaFirm::Otworz_Rach_WAL()
-{
-    trRach_Wal.restart();
-    Rach_WAL.open();
 }
 
 QString KartotekaFirm::NazwaFirmyWgId(int FirmaId)

@@ -11,8 +11,8 @@ class DbSession;
 
 namespace app {
 
-// The companies and their currency accounts as the company windows show and
-// edit them, and the small lookups of a company the other windows make.
+// The companies as the company windows show and edit them, and the small
+// lookups of a company the other windows make.
 class KartotekaFirm
 {
 public:
@@ -23,8 +23,6 @@ public:
     bool Otworz_Firmy();
     // Otworz_Firmy, then positioned on the company.
     void Reopen_Firmy(int Firma_Id);
-    // Restarts trRach_Wal and opens the accounts; a failure reaches the caller.
-    void Otworz_Rach_WAL();
 
     // The company's name without surrounding blanks; empty when there is no
     // such company or it cannot be read.
@@ -35,9 +33,7 @@ public:
     bool MoznaCofnacKsiegowanie(int Firma_Id);
 
     db::Transaction trFirmy;
-    db::Transaction trRach_Wal;
     db::Dataset Firmy;    // FIRMY by name
-    db::Dataset Rach_WAL; // RACH_WAL by company
 
 private:
     db::DbSession &m_sesja;

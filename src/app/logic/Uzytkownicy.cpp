@@ -13,7 +13,7 @@ namespace app {
 
 Uzytkownicy::Uzytkownicy(db::DbSession &sesja)
     : m_sesja(sesja), m_transakcja(sesja.Database(), db::TransactionOptions::writer()),
-      m_tabela(m_transakcja, QStringLiteral("Operator"))
+      m_tabela(m_transakcja, QStringLiteral("Operator")), m_zapis(sesja.Database(), db::TransactionOptions::writer())
 {
     m_tabela.setSql({QStringLiteral("SELECT OPER_ID, NAZWA, HASLO"), QStringLiteral("FROM OPERATOR"),
                      QStringLiteral("ORDER BY OPER_ID")});
@@ -49,9 +49,9 @@ Uzytkownicy::Przyciski Uzytkownicy::UpdateBtns(int wybranyWiersz)
     if (!m_tabela.isActive())
         return p;
     p.dopisz = true;
-    const bool admin = !m_tabela.isEmpty() && IsAdmin(m_tabela.value(wybranyWiersz, QStringLiteral("NAZWA")).asString());
-    p.popraw = admin;
-    p.usun = admin && LiczbaOper() > 1;
+    const bool wybrany = !m_tabela.isEmpty() && wybranyWiersz >= 0;
+    p.popraw = wybrany && IsAdmin(m_tabela.value(wybranyWiersz, QStringLiteral("NAZWA")).asString());
+    p.usun = wybrany && LiczbaOper() > 1;
     return p;
 }
 
@@ -64,10 +64,50 @@ int Uzytkownicy::LiczbaOper()
     }
 }
 
+QString Uzytkownicy::PrzeszkodaUsuniecia(int wiersz)
+{
+    return przeszkodaUsuniecia(m_tabela.value(wiersz, QStringLiteral("NAZWA")).asString());
+}
+
+QString Uzytkownicy::przeszkodaUsuniecia(const QString &nazwa)
+{
+    if (IsAdmin(nazwa))
+        return QStringLiteral("Nie można usunąć administratora %1: tylko on zarządza użytkownikami programu.")
+            .arg(nazwa.trimmed());
+    return QString();
+}
+
 void Uzytkownicy::Usun(int wiersz)
 {
-    m_tabela.deleteRecord(wiersz);
-    m_transakcja.commitRetaining();
+    const int operId = m_tabela.value(wiersz, QStringLiteral("OPER_ID")).asInt();
+    // The row that becomes current: the next one, or the previous one when
+    // the last was deleted.
+    const int sasiad = wiersz + 1 < m_tabela.recordCount() ? wiersz + 1 : wiersz - 1;
+    const int sasiadId = sasiad >= 0 ? m_tabela.value(sasiad, QStringLiteral("OPER_ID")).asInt() : 0;
+    {
+        db::TransactionScope zapis(m_zapis);
+        // The name as stored now decides, not the list's copy of it.
+        db::Statement q(m_zapis, QStringLiteral("SELECT NAZWA FROM OPERATOR WHERE OPER_ID = :Oper_Id"));
+        q.setParameter(QStringLiteral("Oper_Id"), operId);
+        q.execute();
+        const QString nazwa = q.fetch() ? q.value(0).asString() : m_tabela.value(wiersz, QStringLiteral("NAZWA")).asString();
+        q.close();
+        const QString przeszkoda = przeszkodaUsuniecia(nazwa);
+        if (!przeszkoda.isEmpty())
+            throw AppError(przeszkoda);
+        db::Statement usun(m_zapis, QStringLiteral("DELETE FROM OPERATOR WHERE OPER_ID = :Oper_Id"));
+        usun.setParameter(QStringLiteral("Oper_Id"), operId);
+        usun.execute();
+        zapis.commit();
+    }
+    otworzNa(sasiadId);
+}
+
+void Uzytkownicy::otworzNa(int operId)
+{
+    m_transakcja.restart();
+    m_tabela.open();
+    m_tabela.locate(QStringLiteral("OPER_ID"), operId);
 }
 
 bool Uzytkownicy::NowyOperatorOK(const QString &Oper)
@@ -107,16 +147,25 @@ QString Uzytkownicy::Zapisz(int wiersz, const QString &nazwa, const QString &has
         return QStringLiteral("Hasło musi mieć przynajmniej 6 znaków.");
     if (pierwsze != drugie)
         return QStringLiteral("Hasło wprowadzone powtórnie różni się od wprowadzonego hasła.");
+    // Renamed away from the administrator's name, nobody could manage users.
+    if (!nowy && IsAdmin(m_tabela.value(wiersz, QStringLiteral("NAZWA")).asString()) && !IsAdmin(name))
+        return QStringLiteral("Administrator musi zachować nazwę KIEROWNIKPLUS.");
 
-    const QString digest = SHA1Digest(pierwsze);
-    if (nowy) {
-        m_tabela.appendRecord({{QStringLiteral("OPER_ID"), m_sesja.NextId()},
-                               {QStringLiteral("NAZWA"), name},
-                               {QStringLiteral("HASLO"), digest}});
-    } else {
-        m_tabela.modifyRecord(wiersz, {{QStringLiteral("NAZWA"), name}, {QStringLiteral("HASLO"), digest}});
+    const int operId = nowy ? m_sesja.NextId() : aktOperId;
+    {
+        // The user and the digest of the password: one row, one transaction.
+        db::TransactionScope zapis(m_zapis);
+        db::Statement s(m_zapis, nowy ? QStringLiteral("INSERT INTO OPERATOR (OPER_ID, NAZWA, HASLO) VALUES (:Oper_Id, :Nazwa, :Haslo)")
+                                      : QStringLiteral("UPDATE OPERATOR SET NAZWA = :Nazwa, HASLO = :Haslo WHERE OPER_ID = :Oper_Id"));
+        s.setParameter(QStringLiteral("Oper_Id"), operId);
+        s.setParameter(QStringLiteral("Nazwa"), name);
+        s.setParameter(QStringLiteral("Haslo"), SHA1Digest(pierwsze));
+        s.execute();
+        if (!nowy && s.affectedRows() == 0)
+            throw AppError(QStringLiteral("Użytkownika nie ma już w wykazie."));
+        zapis.commit();
     }
-    m_transakcja.commitRetaining();
+    otworzNa(operId);
     return QString();
 }
 

@@ -11,8 +11,9 @@ class DbSession;
 
 namespace app {
 
-// The users list and the user dialog's save, on a transaction of the list's
-// own (the administrator adds users here).
+// The users list, read in a transaction of its own, and the user dialog's
+// save and the deletion, each written in one transaction (the administrator
+// manages users here).
 class Uzytkownicy
 {
 public:
@@ -31,13 +32,18 @@ public:
     void Zamknij();
     db::Dataset &Tabela() { return m_tabela; }
 
-    // Only the administrator's row can be corrected or deleted, and a sole
-    // user cannot be deleted.
+    // Only the administrator's row can be corrected; any row can be chosen
+    // for deletion while there is more than one user (the administrator's is
+    // then refused with its reason).
     Przyciski UpdateBtns(int wybranyWiersz);
     // The number of users, 0 when it cannot be read.
     int LiczbaOper();
 
-    // Deletes the row and commits, keeping the list open.
+    // Why the user of the row cannot be deleted; empty when it can. The
+    // administrator is the only user who manages users: never deleted.
+    QString PrzeszkodaUsuniecia(int wiersz);
+    // Deletes the user of the row (refused as above by an AppError) and
+    // reopens the list on the neighbouring row.
     void Usun(int wiersz);
 
     // Whether no user has the name, compared as the database compares it
@@ -48,16 +54,22 @@ public:
     bool EditOperatorOK(const QString &Oper, int OperId);
 
     // The user dialog's "&Zapisz": the checks in order; the warning of the
-    // first that fails (nothing stored), or an empty text once the user is
-    // stored and committed. A new user when wiersz is -1.
+    // first that fails (nothing stored), or an empty text once the user with
+    // the password's digest is stored and committed (one transaction) and the
+    // list reopened on it. A new user when wiersz is -1. The administrator
+    // keeps the administrator's name (in any letter case).
     QString Zapisz(int wiersz, const QString &nazwa, const QString &haslo, const QString &hasloPowtorne);
 
     static constexpr int MinHaslo = 6;
 
 private:
+    static QString przeszkodaUsuniecia(const QString &nazwa);
+    void otworzNa(int operId);
+
     db::DbSession &m_sesja;
     db::Transaction m_transakcja;
     db::Dataset m_tabela;
+    db::Transaction m_zapis; // a user's save or deletion
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TMainFrm.h"
+#include "app/windows/TNowaBazaFrm.h"
 #include "app/windows/TOkna.h"
 #include "app/windows/TUaktualnienieFrm.h"
 #include "app/logic/KopiaZapasowa.h"
@@ -11,6 +12,7 @@
 #include "core/gui/UserAction.h"
 #include "db/Konfig.h"
 #include "db/SchemaVersion.h"
+#include "db/MiejscaKonfiguracji.h"
 #include "db/Tdm.h"
 
 #include <QApplication>
@@ -40,6 +42,10 @@ DyferonProgram::~DyferonProgram()
 
 bool DyferonProgram::Start()
 {
+    // The first start for a user of an installed program: no "Dyferon.ini"
+    // yet, the user's database is found or made.
+    if (!TNowaBazaFrm::Przygotuj(db::MiejscaKonfiguracji::standardowe()))
+        return false;
     return Start(QString());
 }
 

@@ -26,6 +26,9 @@ public:
 
     // Creates the main window, the data module and the windows. False when
     // the configuration or the connection failed (the error was shown).
+    // Without a directory: "Dyferon.ini" beside the program, else the user's
+    // own; with neither, the user's database is found or made first
+    // (TNowaBazaFrm), and false when the user gave that up.
     bool Start();
     bool Start(const QString &configDirectory);
     // The login; true when a user was admitted and the main window shows.

@@ -1,6 +1,7 @@
 #include "app/windows/TAboutFrm.h"
 
 #include "app/windows/AppIcon.h"
+#include "core/WersjaProgramu.h"
 #include "core/gui/DialogStyle.h"
 
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ TAboutFrm::TAboutFrm(QWidget *parent) : QDialog(parent)
 
 void TAboutFrm::Execute()
 {
-    lblWersja->setText(QStringLiteral("Dyferon\n") + QStringLiteral("Wersja z dnia ") + QStringLiteral("07.03.2024 r."));
+    lblWersja->setText(QStringLiteral("Dyferon\n") + QStringLiteral("Wersja ") + WersjaProgramu());
     exec();
 }
 

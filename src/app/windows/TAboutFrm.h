@@ -6,7 +6,7 @@ class QLabel;
 
 namespace app {
 
-// "O programie...": the program's name, version date and maker.
+// "O programie...": the program's name, version and maker.
 class TAboutFrm : public QDialog
 {
     Q_OBJECT

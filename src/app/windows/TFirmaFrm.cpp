@@ -106,6 +106,8 @@ void TFirmaFrm::PostBtnClick()
         Uwaga(w.ostrzezenie);
         return;
     }
+    if (!w.zmodyfikowano)
+        return;
     m_firmy.ZapiszNip(Edycja ? Firma_Id : w.nowaFirmaId, nip.nip);
     FZmodyf = w.zmodyfikowano;
     FNewFirma_Id = w.nowaFirmaId;

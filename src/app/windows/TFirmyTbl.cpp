@@ -79,7 +79,7 @@ void TFirmyTbl::UsunBtnClick()
 {
     if (!ZgodaDefNO(QStringLiteral("Usunąć firmę z wykazu?")))
         return;
-    if (!ZgodaOst(QStringLiteral("Usunięcie firmy spowoduje usunięcie wszystkich danych tej firmy. Kontynuować ?")))
+    if (!ZgodaOst(QStringLiteral("Usunięcie firmy spowoduje usunięcie wszystkich danych tej firmy. Kontynuować?")))
         return;
     if (!m_firmy.UsunBiezacaZListy())
         Uwaga(QStringLiteral("Nie udało się usunąć firmy z wykazu."));

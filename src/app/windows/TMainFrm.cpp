@@ -84,7 +84,7 @@ void TMainFrm::buildWindow()
 
     DokumBtn = new QPushButton(QStringLiteral("Dokumenty - edycja i wydruki"), central);
     KsiegujBtn = new QPushButton(QStringLiteral("Księguj rozliczone dokumenty"), central);
-    FirmaBtn = new QPushButton(QStringLiteral("Firmy - kartoreka, parametry"), central);
+    FirmaBtn = new QPushButton(QStringLiteral("Firmy - kartoteka, parametry"), central);
     PobierzBtn = new QPushButton(QStringLiteral("Pobierz aktualne kursy walut"), central);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *b : {DokumBtn, KsiegujBtn, FirmaBtn, PobierzBtn}) {
@@ -162,7 +162,7 @@ void TMainFrm::buildMenu()
     mnuZakoncz = system->addAction(QStringLiteral("&Zakończ"), this, UserAction::slot(this, &TMainFrm::actZakoncz));
 
     QMenu *ksiegowanie = menuBar()->addMenu(QStringLiteral("Księgowanie"));
-    mnuKsieguj = ksiegowanie->addAction(QStringLiteral("&Zasięgowanie"), this, UserAction::slot(this, &TMainFrm::actKsieguj));
+    mnuKsieguj = ksiegowanie->addAction(QStringLiteral("&Księgowanie"), this, UserAction::slot(this, &TMainFrm::actKsieguj));
     mnuOdksieguj = ksiegowanie->addAction(QStringLiteral("&Odksięgowanie"), this, UserAction::slot(this, &TMainFrm::actOdksieguj));
 
     QMenu *oProgramie = menuBar()->addMenu(QStringLiteral("O programie"));

@@ -9,7 +9,9 @@
 #include "app/windows/TUaktualnienieFrm.h"
 #include "app/windows/TWybierzFirmaFrm.h"
 #include "app/windows/TZmianaHaslaFrm.h"
+#include "core/MessageSink.h"
 #include "core/TGlobal.h"
+#include "core/gui/UserAction.h"
 #include "documents/windows/TDokumFrm.h"
 #include "documents/windows/TDokumTbl.h"
 #include "documents/windows/TKredytFrm.h"
@@ -20,6 +22,7 @@
 #include "posting/windows/TKsiegowanieFrm.h"
 #include "posting/windows/TOdksiegujFrm.h"
 #include "rates/windows/TWczytajFrm.h"
+#include "reports/windows/TKontrolaKursowFrm.h"
 #include "reports/windows/TPodsumowanieKontaFrm.h"
 #include "reports/windows/TPodsumowanieMiesFrm.h"
 #include "reports/windows/PodgladRaportu.h"
@@ -34,7 +37,7 @@
 namespace app {
 
 TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
-    : dm(module), Kartoteka(module), Firmy(module, Kartoteka), Kursy(module), Dokumenty(module), Sumy(module), Rozliczenia(module), KontoRap(module)
+    : dm(module), Kartoteka(module), Firmy(module, Kartoteka, core::MessageSink::program()), Kursy(module), Dokumenty(module), Sumy(module), Rozliczenia(module), KontoRap(module)
 {
     // The dialogs belong to the main window, which centres and deletes them;
     // the login shows before the main window and stands on its own.
@@ -54,7 +57,7 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     DokumTbl = new documents::TDokumTbl(dm, Dokumenty, *WyborWalutyFrm, *DokumFrm, *TransBankFrm, *KredytFrm, mainWindow);
     RozliczFrm = new settlements::TRozliczFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
     RozliczTbl = new settlements::TRozliczTbl(dm, Sumy, Rozliczenia, Dokumenty, *RozliczFrm, mainWindow);
-    RozlKredytFrm = new settlements::TRozlKredytFrm(dm, Sumy, Rozliczenia, mainWindow);
+    RozlKredytFrm = new settlements::TRozlKredytFrm(dm, Sumy, Rozliczenia, Kursy, mainWindow);
     RozlKredytTbl = new settlements::TRozlKredytTbl(Sumy, Rozliczenia, *RozlKredytFrm, mainWindow);
     PodsumowanieKontaFrm = new reports::TPodsumowanieKontaFrm(dm, mainWindow);
     PodsumowanieMiesFrm = new reports::TPodsumowanieMiesFrm(dm, mainWindow);
@@ -72,7 +75,19 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     };
     wyjscia.podsumowanieKonta = [this](int firmaId) { PodsumowanieKontaFrm->Execute(firmaId); };
     wyjscia.wydruk = [this](const QString &akcja) { Wydruk(akcja); };
+    wyjscia.poprawRozliczenie = [this](int transId, int rozliczId, core::TOperacja operacja) {
+        Rozliczenia.Otworz_qRozlicz(transId);
+        if (operacja == core::toKredyt)
+            RozlKredytFrm->Popraw(rozliczId);
+        else
+            RozliczFrm->Popraw(rozliczId);
+    };
     DokumTbl->setWyjscia(wyjscia);
+    KontrolaKursowFrm = new reports::TKontrolaKursowFrm(dm, mainWindow);
+    QObject::connect(KontrolaKursowFrm, &reports::TKontrolaKursowFrm::poprawa, DokumTbl,
+                     [this](int transId, int rozliczId, const QString &kodOper) {
+                         core::UserAction::run([&] { DokumTbl->PoprawPozycje(transId, rozliczId, kodOper); });
+                     });
     KsiegowanieFrm = new posting::TKsiegowanieFrm(dm, mainWindow);
     KsiegowanieFrm->ZamknijListy = [this] { ZamknijListy(); };
     OdksiegujFrm = new posting::TOdksiegujFrm(dm, mainWindow);
@@ -125,7 +140,13 @@ void TOkna::Wydruk(const QString &akcja)
         reports::PodgladRaportu::pokaz(RaportyRoznic::SP_Report(Dokumenty.qSP, firma), okno);
     } else if (akcja == QLatin1String("actDruk_KontoRap")) {
         KontoRap.Otworz(core::Global.aktFirmaId());
-        reports::PodgladRaportu::pokaz(reports::RaportKonta::KontoRap(KontoRap.qKontoRap, firma), okno);
+        // The account as it stands, its file named after the workspace's month.
+        reports::DokumentRaportu raport = reports::RaportKonta::KontoRap(KontoRap.qKontoRap, firma);
+        raport.rok = core::Global.aktRok();
+        raport.miesiac = core::Global.aktMies();
+        reports::PodgladRaportu::pokaz(raport, okno);
+    } else if (akcja == QLatin1String("actKontrolaKursow")) {
+        KontrolaKursowFrm->Execute(core::Global.aktFirmaId(), firma, core::Global.aktRok(), core::Global.aktMies());
     }
 }
 

@@ -26,6 +26,7 @@ class TRozliczFrm;
 class TRozliczTbl;
 }
 namespace reports {
+class TKontrolaKursowFrm;
 class TPodsumowanieKontaFrm;
 class TPodsumowanieMiesFrm;
 class TWartPLNDrukFrm;
@@ -106,6 +107,7 @@ public:
     reports::TPodsumowanieKontaFrm *PodsumowanieKontaFrm;
     reports::TPodsumowanieMiesFrm *PodsumowanieMiesFrm;
     reports::TWartPLNDrukFrm *WartPLNDrukFrm;
+    reports::TKontrolaKursowFrm *KontrolaKursowFrm;
 };
 
 } // namespace app

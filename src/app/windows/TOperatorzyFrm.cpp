@@ -69,6 +69,11 @@ void TOperatorzyFrm::PoprawBtnClick()
 
 void TOperatorzyFrm::UsunBtnClick()
 {
+    const QString przeszkoda = m_uzytkownicy->PrzeszkodaUsuniecia(m_uzytkownicy->Tabela().currentRow());
+    if (!przeszkoda.isEmpty()) {
+        Uwaga(przeszkoda);
+        return;
+    }
     if (!ZgodaDefNO(QStringLiteral("Usunąć użytkownika z wykazu?")))
         return;
     m_uzytkownicy->Usun(m_uzytkownicy->Tabela().currentRow());

@@ -21,13 +21,18 @@ TZmianaHaslaFrm::TZmianaHaslaFrm(db::DbSession &sesja, QWidget *parent) : QDialo
 {
     setObjectName(QStringLiteral("ZmianaHaslaFrm"));
     setWindowTitle(QStringLiteral("Zmiana hasła"));
+    EdObecne = new QLineEdit(this);
+    EdObecne->setObjectName(QStringLiteral("EdObecne"));
     EdHaslo = new QLineEdit(this);
     EdHaslo2 = new QLineEdit(this);
     auto *layout = new QVBoxLayout(this);
-    const std::pair<const char *, QLineEdit *> fields[] = {{"Nowe &hasło", EdHaslo}, {"Nowe hasło &powtórnie", EdHaslo2}};
+    const std::pair<const char *, QLineEdit *> fields[] = {
+        {"&Obecne hasło", EdObecne}, {"Nowe &hasło", EdHaslo}, {"Nowe hasło &powtórnie", EdHaslo2}};
     for (const auto &[caption, edit] : fields) {
         DialogStyle::passwordField(edit);
-        edit->setMaxLength(ZmianaHasla::MaxDlugosc);
+        // The current password may be one the user dialog set, of any length.
+        if (edit != EdObecne)
+            edit->setMaxLength(ZmianaHasla::MaxDlugosc);
         edit->setMinimumWidth(240);
         auto *label = new QLabel(QString::fromUtf8(caption), this);
         label->setBuddy(edit);
@@ -47,15 +52,16 @@ TZmianaHaslaFrm::TZmianaHaslaFrm(db::DbSession &sesja, QWidget *parent) : QDialo
 void TZmianaHaslaFrm::Execute()
 {
     setWindowTitle(App_Operator + QStringLiteral(" - zmiana hasła"));
+    EdObecne->clear();
     EdHaslo->clear();
     EdHaslo2->clear();
-    EdHaslo->setFocus();
+    EdObecne->setFocus();
     exec();
 }
 
 void TZmianaHaslaFrm::OkBtnClick()
 {
-    const QString ostrzezenie = ZmianaHasla::Zmien(m_sesja, App_Operator, EdHaslo->text(), EdHaslo2->text());
+    const QString ostrzezenie = ZmianaHasla::Zmien(m_sesja, App_Operator, EdObecne->text(), EdHaslo->text(), EdHaslo2->text());
     if (!ostrzezenie.isEmpty()) {
         Uwaga(ostrzezenie);
         return;

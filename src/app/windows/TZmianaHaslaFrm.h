@@ -11,8 +11,8 @@ class DbSession;
 
 namespace app {
 
-
-// "<user> - zmiana hasła": the logged-in user's new password.
+// "<user> - zmiana hasła": the logged-in user's new password, after the
+// current one.
 class TZmianaHaslaFrm : public QDialog
 {
     Q_OBJECT
@@ -22,6 +22,7 @@ public:
 
     void Execute();
 
+    QLineEdit *EdObecne;
     QLineEdit *EdHaslo;
     QLineEdit *EdHaslo2;
     QPushButton *ZmienBtn;

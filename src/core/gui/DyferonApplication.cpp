@@ -2,6 +2,8 @@
 
 #include "core/AppError.h"
 #include "core/Komunikaty.h"
+#include "core/TlumaczeniaQt.h"
+#include "core/WersjaProgramu.h"
 
 #include <exception>
 
@@ -11,6 +13,8 @@ DyferonApplication::DyferonApplication(int &argc, char **argv) : QApplication(ar
 {
     setOrganizationName(QStringLiteral("Welmora"));
     setApplicationName(QStringLiteral("Dyferon"));
+    setApplicationVersion(WersjaProgramu());
+    TlumaczeniaQt::zainstaluj(*this);
 }
 
 bool DyferonApplication::notify(QObject *receiver, QEvent *event)

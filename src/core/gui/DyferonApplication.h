@@ -4,7 +4,8 @@
 
 namespace core {
 
-// The application object of the windowed program. Its general error handler:
+// The application object of the windowed program, with Qt's own texts in
+// Polish (TlumaczeniaQt). Its general error handler:
 // an error that escapes an event handler is shown in an error box with its own
 // text, and the program goes on with the window it came from.
 class DyferonApplication : public QApplication

@@ -11,8 +11,8 @@
 #include "core/gui/UserAction.h"
 #include "documents/Faktura.h"
 #include "documents/ListyDokumentow.h"
-#include "documents/PropozycjaKursu.h"
 #include "documents/ZapisDokumentu.h"
+#include "rates/PropozycjaKursu.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -173,7 +173,7 @@ void TDokumFrm::Przelicz()
 
 void TDokumFrm::WstawKursBtnClick()
 {
-    const PropozycjaKursu p = PropozycjaKursu::Dokumentu(m_kursy, EdDataDokum->data(), KodWAL);
+    const rates::PropozycjaKursu p = rates::PropozycjaKursu::Dokumentu(m_kursy, EdDataDokum->data(), KodWAL);
     if (!p.ostrzezenie.isEmpty()) {
         Uwaga(p.ostrzezenie);
         return;
@@ -184,10 +184,10 @@ void TDokumFrm::WstawKursBtnClick()
 
 void TDokumFrm::PostBtnClick()
 {
-    const PolaDokumentu p = Pola();
-    if (!ZapisDokumentu::Zatwierdz(p, m_kursy, MessageSink::program()))
+    const std::optional<int> id = ZapisDokumentu::Zapisz(m_sesja, m_listy, Pola(), m_kursy, MessageSink::program());
+    if (!id)
         return;
-    NewTransId = ZapisDokumentu::Zapisz(m_sesja, m_listy, p);
+    NewTransId = *id;
     accept();
 }
 

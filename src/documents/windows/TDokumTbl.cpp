@@ -1,6 +1,6 @@
 #include "documents/windows/TDokumTbl.h"
 
-#include "core/Komunikaty.h"
+#include "core/MessageSink.h"
 #include "core/TGlobal.h"
 #include "core/UserSettings.h"
 #include "core/gui/GridColumns.h"
@@ -94,6 +94,12 @@ TDokumTbl::TDokumTbl(db::DbSession &sesja, ListyDokumentow &listy, TWyborWalutyF
         const QString n = QString::fromLatin1(nazwa);
         connect(akcja, &QAction::triggered, this, [this, n] { UserAction::run([&] { wydruk(n); }); });
     }
+    // The rate check of the chosen month: every month may be checked.
+    menu->addSeparator();
+    actKontrolaKursow = menu->addAction(QStringLiteral("Kontrola kursów"));
+    actKontrolaKursow->setObjectName(QStringLiteral("actKontrolaKursow"));
+    connect(actKontrolaKursow, &QAction::triggered, this,
+            [this] { UserAction::run([this] { wydruk(QStringLiteral("actKontrolaKursow")); }); });
     WydrukiBtn->setMenu(menu);
 
     Zakladki = new QTabWidget(this);
@@ -344,6 +350,12 @@ TOperacja TDokumTbl::WyznAktOperacja() const
 
 void TDokumTbl::Execute()
 {
+    if (!m_otwierany) {
+        // The first opening starts where this user last left the month.
+        const auto m = LoadWorkspaceMonth(App_Operator);
+        if (m && m->first >= EdRok->minimum() && m->first <= EdRok->maximum())
+            Global.UstawRokMies(m->first, m->second);
+    }
     m_otwierany = true;
     UstawFirme();
     UstawRokMies();
@@ -392,6 +404,8 @@ void TDokumTbl::UstawNowyZakres()
     const int rok = EdRok->value();
     const int mies = ObszarRoboczy::WyznMiesRozlicz(wcisniete);
     Global.UstawRokMies(rok, mies);
+    if (m_otwierany)
+        SaveWorkspaceMonth(App_Operator, rok, mies);
     m_listy.OtworzRR(Global.aktFirmaId(), rok, mies);
     m_listy.OtworzSP(Global.aktFirmaId(), rok, mies);
     MiesiacGrupa->setTitle(ObszarRoboczy::Zakres(rok, mies).tytul);
@@ -475,18 +489,39 @@ void TDokumTbl::EditBtnClick()
     UstawPrzyciski();
 }
 
+void TDokumTbl::PoprawPozycje(int transId, int rozliczId, const QString &kodOper)
+{
+    const TOperacja o = KodNaOper(kodOper);
+    const auto poKoncu = qScopeGuard([this] { UstawPrzyciski(); });
+    // The dialogs correct the list's row: the list of the row's kind, on it.
+    Zakladki->setCurrentIndex(0);
+    if (WyznAktOperacja() != o)
+        TransBtn[o]->setChecked(true);
+    m_listy.Reopen_qTrans(Global.aktFirmaId(), o, transId);
+    if (rozliczId > 0) {
+        if (m_wyjscia.poprawRozliczenie)
+            m_wyjscia.poprawRozliczenie(transId, rozliczId, o);
+        m_listy.Reopen_qTrans(Global.aktFirmaId(), o, transId);
+    } else if (ZapisDokumentu::Faktura(o)) {
+        m_dokumFrm.Popraw(transId);
+    } else if (o == toKredyt) {
+        m_kredytFrm.Popraw(transId);
+    } else {
+        m_transBankFrm.Popraw(transId);
+    }
+}
+
 void TDokumTbl::DeleteBtnClick()
 {
     const db::Dataset &q = m_listy.qTrans;
     if (!maWiersz(q) || q.currentRow() < 0)
         return;
-    if (!Zgoda(ObszarRoboczy::PytanieUsun()))
-        return;
     const auto poKoncu = qScopeGuard([this] { UstawPrzyciski(); });
     const int firma = q.field(QStringLiteral("FIRMA_ID")).asInt();
     const int id = q.field(QStringLiteral("TRANS_ID")).asInt();
     const int nastepny = ObszarRoboczy::IdPoUsunieciu(q, q.currentRow());
-    ObszarRoboczy::UsunDokument(m_sesja, id);
+    if (!ObszarRoboczy::Usun(m_sesja, id, MessageSink::program()))
+        return;
     m_listy.Reopen_qTrans(firma, WyznAktOperacja(), nastepny);
 }
 

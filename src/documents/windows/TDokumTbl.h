@@ -48,6 +48,8 @@ public:
         std::function<void(int firmaId)> podsumowanieKonta;
         // The printouts of "Wydruki", by their action names.
         std::function<void(const QString &akcja)> wydruk;
+        // The correction of a settlement (of a loan: a repayment) of the document.
+        std::function<void(int transId, int rozliczId, core::TOperacja operacja)> poprawRozliczenie;
     };
 
     TDokumTbl(db::DbSession &sesja, ListyDokumentow &listy, TWyborWalutyFrm &wyborWaluty, TDokumFrm &dokumFrm,
@@ -63,6 +65,10 @@ public:
     void UstawPrzyciski();
     void UstawNowyZakres();
     core::TOperacja WyznAktOperacja() const;
+    // Corrects a document (rozliczId 0) or one of its settlements in its
+    // dialog, the list of the document's kind shown on it afterwards: what
+    // the month's rate check asks for. The kind is the KOD_OPER letter.
+    void PoprawPozycje(int transId, int rozliczId, const QString &kodOper);
 
     QToolButton *WydrukiBtn;
     QAction *actDruk_Wylicz;
@@ -71,6 +77,7 @@ public:
     QAction *actDruk_RR_Det;
     QAction *actDruk_SP_Det;
     QAction *actDruk_KontoRap;
+    QAction *actKontrolaKursow;
     QTabWidget *Zakladki;
     QTabWidget *ZakladkiDyferon;
     QGroupBox *TransakcjaGrupa;

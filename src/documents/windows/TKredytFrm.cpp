@@ -9,6 +9,7 @@
 #include "db/DbSession.h"
 #include "documents/Kredyt.h"
 #include "documents/ListyDokumentow.h"
+#include "documents/ZapisDokumentu.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -151,20 +152,8 @@ void TKredytFrm::Przelicz()
 
 void TKredytFrm::PostBtnClick()
 {
-    const PolaDokumentu p = Pola();
-    const QString ostrzezenie = Kredyt::Sprawdz(p);
-    if (!ostrzezenie.isEmpty()) {
-        MessageSink::program().Uwaga(ostrzezenie);
-        return;
-    }
-    db::Dataset &q = m_listy.qTrans;
-    if (NowaPozycja)
-        q.appendRecord(Kredyt::Wiersz(p, m_sesja.NextId()));
-    else
-        q.modifyRecord(q.currentRow(), Kredyt::Zmiany(p));
-    // Stored and seen by the other windows before the dialog closes.
-    m_listy.trTrans.commitRetaining();
-    accept();
+    if (ZapisDokumentu::ZapiszKredyt(m_sesja, m_listy, Pola(), MessageSink::program()))
+        accept();
 }
 
 } // namespace documents

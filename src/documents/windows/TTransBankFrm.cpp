@@ -9,8 +9,8 @@
 #include "core/gui/UserAction.h"
 #include "documents/ListyDokumentow.h"
 #include "documents/OperacjaBankowa.h"
-#include "documents/PropozycjaKursu.h"
 #include "documents/ZapisDokumentu.h"
+#include "rates/PropozycjaKursu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,7 +177,7 @@ void TTransBankFrm::Przelicz()
 
 void TTransBankFrm::WstawKursBtnClick()
 {
-    const PropozycjaKursu p = PropozycjaKursu::Dokumentu(m_kursy, EdDataDokum->data(), KodWAL);
+    const rates::PropozycjaKursu p = rates::PropozycjaKursu::Dokumentu(m_kursy, EdDataDokum->data(), KodWAL);
     if (!p.ostrzezenie.isEmpty()) {
         Uwaga(p.ostrzezenie);
         return;
@@ -189,10 +189,10 @@ void TTransBankFrm::WstawKursBtnClick()
 
 void TTransBankFrm::PostBtnClick()
 {
-    const PolaDokumentu p = Pola();
-    if (!ZapisDokumentu::Zatwierdz(p, m_kursy, MessageSink::program()))
+    const std::optional<int> id = ZapisDokumentu::Zapisz(m_sesja, m_listy, Pola(), m_kursy, MessageSink::program());
+    if (!id)
         return;
-    NewTrans_Id = ZapisDokumentu::Zapisz(m_sesja, m_listy, p);
+    NewTrans_Id = *id;
     accept();
 }
 

@@ -24,7 +24,8 @@ RaportLista *RaportLista::naStronie(QTabWidget *strony, const QString &tytul)
     auto *strona = new QWidget(strony);
     auto *ramka = new QGroupBox(QStringLiteral("Raport"), strona);
     auto *lista = new RaportLista(ramka);
-    lista->setMinimumSize(420, 300);
+    // Wide enough for the closing lines of what a run did.
+    lista->setMinimumSize(600, 300);
     auto *ramkaLayout = new QVBoxLayout(ramka);
     ramkaLayout->addWidget(lista);
     auto *stronaLayout = new QVBoxLayout(strona);

@@ -73,7 +73,7 @@ void TKsiegowanieFrm::Ksieguj()
             okno->ZamknijBtn->setFocus();
         }
     } koniec{this};
-    m_byloKsiegowanie = m_ksiegowanie.Ksieguj(core::Global.aktFirmaId()) == Ksiegowanie::Wynik::Zakonczone;
+    m_byloKsiegowanie = m_ksiegowanie.Ksieguj(core::Global.aktFirmaId()).zakonczone();
     // What the program reads next is what the run left.
     if (m_byloKsiegowanie)
         m_sesja.Transaction.restart();

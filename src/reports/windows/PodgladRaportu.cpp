@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPageLayout>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -29,6 +33,26 @@ PodgladRaportu::PodgladRaportu(DokumentRaportu dokument, QPrinter *drukarka, QWi
         pasek->addAction(ZapiszPdf);
     }
     connect(ZapiszPdf, &QAction::triggered, this, core::UserAction::slot(this, &PodgladRaportu::ZapiszPdfClick));
+    ustawRozmiar();
+}
+
+void PodgladRaportu::ustawRozmiar()
+{
+    // The whole tool bar ("Zapisz PDF" at its end) and a page as wide as the
+    // window, so that its text can be read, within the screen.
+    QSize rozmiar(1000, 900);
+    if (auto *pasek = findChild<QToolBar *>())
+        rozmiar.setWidth(std::max(rozmiar.width(), pasek->sizeHint().width() + 40));
+    if (const QScreen *ekran = screen()) {
+        const QSize dostepny = ekran->availableGeometry().size();
+        rozmiar = rozmiar.boundedTo(QSize(dostepny.width(), dostepny.height() * 9 / 10));
+    }
+    resize(rozmiar);
+    if (auto *podglad = findChild<QPrintPreviewWidget *>())
+        podglad->fitToWidth();
+    // The tool bar's own choice follows.
+    if (auto *szerokosc = findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        szerokosc->setChecked(true);
 }
 
 void PodgladRaportu::pokaz(const DokumentRaportu &dokument, QWidget *parent)
@@ -41,6 +65,11 @@ void PodgladRaportu::pokaz(const DokumentRaportu &dokument, QWidget *parent)
     podglad.exec();
 }
 
+QString PodgladRaportu::proponowanyPlik() const
+{
+    return FormatyRaportu::plikPdf(m_dokument);
+}
+
 void PodgladRaportu::zapiszPdf(const QString &sciezka)
 {
     ZapisPdf::zapisz(m_dokument, sciezka);
@@ -48,9 +77,8 @@ void PodgladRaportu::zapiszPdf(const QString &sciezka)
 
 void PodgladRaportu::ZapiszPdfClick()
 {
-    const QString nazwa = FormatyRaportu::nazwaPliku(m_dokument.tytul);
     const QString sciezka = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz PDF"),
-                                                         QDir::home().filePath(nazwa + QStringLiteral(".pdf")),
+                                                         QDir::home().filePath(proponowanyPlik()),
                                                          QStringLiteral("Dokument PDF (*.pdf)"));
     if (!sciezka.isEmpty())
         zapiszPdf(sciezka);

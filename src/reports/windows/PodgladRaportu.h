@@ -26,9 +26,12 @@ public:
 
     // "Zapisz PDF" into the file, without asking (tests, the tour).
     void zapiszPdf(const QString &sciezka);
+    // The file name "Zapisz PDF" proposes (in the home folder).
+    QString proponowanyPlik() const;
 
 private:
     void ZapiszPdfClick();
+    void ustawRozmiar();
 
     DokumentRaportu m_dokument;
 };

@@ -1,6 +1,7 @@
 #include "reports/windows/TWartPLNDrukFrm.h"
 
 #include "core/MessageSink.h"
+#include "core/TGlobal.h"
 #include "core/gui/UserAction.h"
 #include "reports/ListaDoDruku.h"
 #include "reports/RaportPrzeliczenia.h"
@@ -95,7 +96,12 @@ void TWartPLNDrukFrm::ReportBtnClick()
         core::MessageSink::program().Uwaga(QStringLiteral("Nie zaznaczono żadnej pozycji do wydruku"));
         return;
     }
-    PodgladRaportu::pokaz(RaportPrzeliczenia::frxFaktury(m_lista->zaznaczone()), this);
+    DokumentRaportu raport = RaportPrzeliczenia::frxFaktury(m_lista->zaznaczone());
+    // Its file is named after the company and the workspace's month.
+    raport.firma = core::Global.aktFirmaNzw().trimmed();
+    raport.rok = core::Global.aktRok();
+    raport.miesiac = core::Global.aktMies();
+    PodgladRaportu::pokaz(raport, this);
 }
 
 } // namespace reports

@@ -22,8 +22,9 @@ using namespace core;
 
 namespace settlements {
 
-TRozlKredytFrm::TRozlKredytFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, QWidget *parent)
-    : QDialog(parent), m_sesja(sesja), m_sumy(sumy), m_lista(lista)
+TRozlKredytFrm::TRozlKredytFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, rates::ZrodloKursow &kursy,
+                               QWidget *parent)
+    : QDialog(parent), m_sesja(sesja), m_sumy(sumy), m_lista(lista), m_kursy(kursy)
 {
     setObjectName(QStringLiteral("RozlKredytFrm"));
     auto etykieta = [this](const QString &tekst, QWidget *pole) { return DialogStyle::etykieta(this, tekst, pole); };
@@ -130,7 +131,7 @@ void TRozlKredytFrm::Przelicz()
 void TRozlKredytFrm::ZapiszBtnClick()
 {
     const PolaRozliczenia p = Pola();
-    if (!SplataKredytu::Zatwierdz(p, MessageSink::program()))
+    if (!SplataKredytu::Zatwierdz(p, m_kursy, MessageSink::program()))
         return;
     ZapisRozliczenia::ZapiszSplate(m_sesja, m_lista, p);
     accept();

@@ -16,6 +16,9 @@ class KwotaEdit;
 namespace db {
 class DbSession;
 }
+namespace rates {
+class ZrodloKursow;
+}
 
 namespace settlements {
 
@@ -29,7 +32,8 @@ class TRozlKredytFrm : public QDialog
     Q_OBJECT
 
 public:
-    TRozlKredytFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, QWidget *parent = nullptr);
+    TRozlKredytFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozliczen &lista, rates::ZrodloKursow &kursy,
+                   QWidget *parent = nullptr);
 
     void Dopisz(int Trans_Id);
     void Popraw(int Rozlicz_Id);
@@ -55,6 +59,7 @@ private:
     db::DbSession &m_sesja;
     SumyRozliczen &m_sumy;
     ListaRozliczen &m_lista;
+    rates::ZrodloKursow &m_kursy;
     QLabel *m_kwotaEtykieta;
     QLabel *m_kursEtykieta;
 

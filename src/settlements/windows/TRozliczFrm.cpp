@@ -1,12 +1,13 @@
 #include "settlements/windows/TRozliczFrm.h"
 
+#include "core/ConversionError.h"
 #include "core/MessageSink.h"
 #include "core/gui/DataEdit.h"
 #include "core/gui/DialogStyle.h"
 #include "core/gui/KwotaEdit.h"
 #include "core/gui/PanelKwot.h"
 #include "core/gui/UserAction.h"
-#include "documents/PropozycjaKursu.h"
+#include "rates/PropozycjaKursu.h"
 #include "settlements/ListaRozliczen.h"
 #include "settlements/NaglowekRozliczenia.h"
 #include "settlements/SumyRozliczen.h"
@@ -71,6 +72,7 @@ TRozliczFrm::TRozliczFrm(db::DbSession &sesja, SumyRozliczen &sumy, ListaRozlicz
 
     connect(Kwoty, &PanelKwot::zmieniono, this, &TRozliczFrm::Przelicz);
     connect(WstawKursBtn, &QPushButton::clicked, this, UserAction::slot(this, &TRozliczFrm::WstawKursBtnClick));
+    connect(EdDataZaplaty, &QLineEdit::editingFinished, this, UserAction::slot(this, &TRozliczFrm::DataZaplatyZmieniona));
     connect(ZapiszBtn, &QPushButton::clicked, this, UserAction::slot(this, &TRozliczFrm::ZapiszBtnClick));
     connect(AnulujBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -101,9 +103,11 @@ void TRozliczFrm::Dopisz(int Trans_Id)
     Transakcja.Wczytaj(Trans_Id, m_sumy);
     Maks = Rozliczenie::NoweMaksima(m_sumy, Trans_Id);
     EdDataZaplaty->ustaw(Transakcja.DataTrans());
+    m_dataZaplaty = Transakcja.DataTrans();
     EdNrDokum->clear();
-    // The rate of the last table before the payment date, proposed at once.
-    const documents::PropozycjaKursu k = documents::PropozycjaKursu::Zaplaty(m_kursy, Transakcja.DataTrans(), Transakcja.KodWAL());
+    // The rate of the last table before the payment date, proposed at once
+    // (none from a table too old, with the warning).
+    const rates::PropozycjaKursu k = rates::PropozycjaKursu::Zaplaty(m_kursy, Transakcja.DataTrans(), Transakcja.KodWAL());
     Kwoty->ustawKurs(k.dataKursu, k.kurs);
     OpiszPola(m_sumy.Rozliczone(Trans_Id));
     EdNetto->ustaw(Maks.netto);
@@ -111,6 +115,8 @@ void TRozliczFrm::Dopisz(int Trans_Id)
     UstawCheckBox();
     Przelicz();
     EdNrDokum->setFocus();
+    if (!k.ostrzezenie.isEmpty())
+        MessageSink::program().Uwaga(k.ostrzezenie);
     exec();
 }
 
@@ -126,6 +132,7 @@ void TRozliczFrm::Popraw(int Rozlicz_Id_)
     Transakcja.Wczytaj(transId, m_sumy);
     Maks = Rozliczenie::MaksimaPoprawy(m_sumy, transId, Rozlicz_Id);
     EdDataZaplaty->ustaw(q.field(QStringLiteral("DATA_ROZL")).asDate());
+    m_dataZaplaty = q.field(QStringLiteral("DATA_ROZL")).asDate();
     EdNrDokum->setText(q.field(QStringLiteral("NR_DOKUM")).asString().trimmed());
     EdNetto->ustaw(q.field(QStringLiteral("NETTO_WAL")).asCurrency());
     EdVat->ustaw(q.field(QStringLiteral("VAT_WAL")).asCurrency());
@@ -168,16 +175,48 @@ void TRozliczFrm::Przelicz()
 
 void TRozliczFrm::WstawKursBtnClick()
 {
-    const documents::PropozycjaKursu k =
-        documents::PropozycjaKursu::Zaplaty(m_kursy, EdDataZaplaty->data(), Transakcja.KodWAL());
+    const Date data = EdDataZaplaty->data();
+    const rates::PropozycjaKursu k = rates::PropozycjaKursu::Zaplaty(m_kursy, data, Transakcja.KodWAL());
+    if (!k.ostrzezenie.isEmpty()) {
+        MessageSink::program().Uwaga(k.ostrzezenie);
+        return;
+    }
+    m_dataZaplaty = data;
     Kwoty->ustawKurs(k.dataKursu, k.kurs);
     Przelicz();
+}
+
+void TRozliczFrm::DataZaplatyZmieniona()
+{
+    Date nowa;
+    try {
+        nowa = EdDataZaplaty->data();
+    } catch (const ConversionError &) {
+        return; // "Zapisz" tells what is wrong with it
+    }
+    if (nowa.isNull() || nowa == m_dataZaplaty)
+        return;
+    const Date poprzednia = m_dataZaplaty;
+    m_dataZaplaty = nowa;
+    std::optional<rates::PropozycjaKursu> k;
+    try {
+        k = Rozliczenie::KursPoZmianieDaty(m_kursy, Transakcja.KodWAL(), poprzednia, nowa, EdDataKursu->data(),
+                                           EdKurs->wartosc());
+    } catch (const ConversionError &) {
+        return; // a rate typed by the user, even an unreadable one, stays
+    }
+    if (!k)
+        return;
+    Kwoty->ustawKurs(k->dataKursu, k->kurs);
+    Przelicz();
+    if (!k->ostrzezenie.isEmpty())
+        MessageSink::program().Uwaga(k->ostrzezenie);
 }
 
 void TRozliczFrm::ZapiszBtnClick()
 {
     const PolaRozliczenia p = Pola();
-    if (!Rozliczenie::Zatwierdz(p, Maks, MessageSink::program()))
+    if (!Rozliczenie::Zatwierdz(p, Maks, m_kursy, MessageSink::program()))
         return;
     const int id = ZapisRozliczenia::Zapisz(m_sesja, p);
     m_lista.Otworz_qRozlicz(Transakcja.TransId());

@@ -65,6 +65,8 @@ public:
 public slots:
     void ZapiszBtnClick();
     void WstawKursBtnClick();
+    // "Data zapłaty" left: the rate follows the new date unless it was typed.
+    void DataZaplatyZmieniona();
     void Przelicz();
 
 private:
@@ -81,6 +83,8 @@ private:
     int WplataTransId = 0;
     core::TTransakcja Transakcja;
     Rozliczenie::Maksima Maks;
+    // The payment date the rate fields belong to.
+    core::Date m_dataZaplaty;
 };
 
 } // namespace settlements

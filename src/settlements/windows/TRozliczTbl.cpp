@@ -9,6 +9,7 @@
 #include "documents/ListyDokumentow.h"
 #include "settlements/ListaRozliczen.h"
 #include "settlements/NaglowekRozliczenia.h"
+#include "settlements/Rozliczenie.h"
 #include "settlements/SumyRozliczen.h"
 #include "settlements/ZapisRozliczenia.h"
 #include "settlements/windows/TNaglowekRozliczenia.h"
@@ -91,7 +92,10 @@ void TRozliczTbl::Execute(int Trans_Id)
 
 void TRozliczTbl::OpiszNagl()
 {
-    Naglowek->ustaw(NaglowekRozliczenia::Listy(Transakcja, m_sumy.Rozliczone(Transakcja.TransId())));
+    const TPara rozliczone = m_sumy.Rozliczone(Transakcja.TransId());
+    Naglowek->ustaw(NaglowekRozliczenia::Listy(Transakcja, rozliczone));
+    // Nothing left to settle: no new settlement.
+    DopiszBtn->setEnabled(Rozliczenie::MoznaDopisac(Transakcja, rozliczone));
 }
 
 void TRozliczTbl::UstawPrzyciski()
@@ -102,6 +106,10 @@ void TRozliczTbl::UstawPrzyciski()
 
 void TRozliczTbl::DopiszBtnClick()
 {
+    if (!Rozliczenie::MoznaDopisac(Transakcja, m_sumy.Rozliczone(Transakcja.TransId()))) {
+        MessageSink::program().Uwaga(Rozliczenie::Rozliczony());
+        return;
+    }
     m_frm.Dopisz(Transakcja.TransId());
     OpiszNagl();
     UstawPrzyciski();

@@ -1,4 +1,4 @@
-#include "documents/ImportDokumentow.h"
+#include "entry/ImportDokumentow.h"
 
 #include "core/AppError.h"
 #include "core/ConversionError.h"
@@ -13,9 +13,10 @@
 #include "documents/ListyDokumentow.h"
 #include "documents/OperacjaBankowa.h"
 #include "documents/PolaDokumentu.h"
-#include "documents/PropozycjaKursu.h"
+#include "documents/PowtorzonyDokument.h"
 #include "documents/ZapisDokumentu.h"
 #include "rates/KursyZapamietane.h"
+#include "rates/PropozycjaKursu.h"
 #include "settlements/ListaRozliczen.h"
 #include "settlements/Rozliczenie.h"
 #include "settlements/SplataKredytu.h"
@@ -26,9 +27,10 @@
 #include <QSet>
 
 using namespace core;
+using namespace documents;
 using settlements::PolaRozliczenia;
 
-namespace documents {
+namespace entry {
 
 namespace {
 
@@ -90,7 +92,8 @@ public:
           m_ids(sesja), m_sumy(sesja, m_t), m_polecenie(m_t, QString(), db::Statement::Parameters::None),
           m_dopiszKredyt(m_t, ListyDokumentow::sqlInsertTrans()),
           m_dopiszSplate(m_t, settlements::ListaRozliczen::sqlInsert()),
-          m_aktualKwoteRozl(m_t, settlements::SumyRozliczen::sqlAktualKwoteRozl())
+          m_aktualKwoteRozl(m_t, settlements::SumyRozliczen::sqlAktualKwoteRozl()),
+          m_powtorzenia(m_t, PowtorzonyDokument::sqlZnajdz())
     {
         for (int o = 0; o < LiczbaOperacji; ++o)
             m_liczby.append({NazwaOper[o], 0});
@@ -115,6 +118,14 @@ private:
         m_polecenie.execute();
     }
     void policz(int indeks) { ++m_liczby[indeks].second; }
+    // The same document stored already, or entered by an earlier line: an
+    // error of the line (the dialogs ask), so a file entered twice stores
+    // nothing the second time.
+    void powtorzenie(const PolaDokumentu &p)
+    {
+        if (const std::optional<PowtorzonyDokument> d = PowtorzonyDokument::Znajdz(m_powtorzenia, p))
+            blad(d->Tekst());
+    }
     // The document's settled totals, as every save of a settlement stores them.
     void aktualizujSumy(int transId)
     {
@@ -142,6 +153,7 @@ private:
     db::Statement m_dopiszKredyt;
     db::Statement m_dopiszSplate;
     db::Statement m_aktualKwoteRozl;
+    db::Statement m_powtorzenia;
     QSet<QString> m_waluty;
     QMultiHash<QString, Rozliczany> m_dokumenty; // by trimmed number
 };
@@ -240,7 +252,7 @@ void ImportDokumentow::Przebieg::dokument(TOperacja o, const PlikWpisow::Wiersz 
         p.dataKursu = data(w, QStringLiteral("data_kursu"));
     } else if (!ZapisDokumentu::Kredyt(o) && !p.dataDokumentu.isNull()) {
         // "Wstaw kurs NBP".
-        const PropozycjaKursu k = PropozycjaKursu::Dokumentu(m_kursy, p.dataDokumentu, p.kodWal);
+        const rates::PropozycjaKursu k = rates::PropozycjaKursu::Dokumentu(m_kursy, p.dataDokumentu, p.kodWal);
         if (!k.ostrzezenie.isEmpty())
             blad(k.ostrzezenie);
         p.dataKursu = k.dataKursu;
@@ -253,6 +265,7 @@ void ImportDokumentow::Przebieg::dokument(TOperacja o, const PlikWpisow::Wiersz 
         const QString ostrzezenie = Kredyt::Sprawdz(p);
         if (!ostrzezenie.isEmpty())
             blad(ostrzezenie);
+        powtorzenie(p);
         const int id = m_ids.nastepny();
         m_dopiszKredyt.setParameters(Kredyt::Wiersz(p, id));
         m_dopiszKredyt.execute();
@@ -261,6 +274,7 @@ void ImportDokumentow::Przebieg::dokument(TOperacja o, const PlikWpisow::Wiersz 
         const QString ostrzezenie = ZapisDokumentu::Sprawdz(p);
         if (!ostrzezenie.isEmpty())
             blad(ostrzezenie);
+        powtorzenie(p);
         ostrzez(w.numer, ZapisDokumentu::Pytanie(p, m_kursy));
         const int id = m_ids.nastepny();
         wykonaj(ZapisDokumentu::Instrukcja(p, id));
@@ -312,6 +326,7 @@ void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w)
         const QString ostrzezenie = settlements::SplataKredytu::Sprawdz(p);
         if (!ostrzezenie.isEmpty())
             blad(ostrzezenie);
+        ostrzez(w.numer, settlements::SplataKredytu::PytanieOKurs(p, m_kursy));
         m_dopiszSplate.setParameters(settlements::SplataKredytu::Wiersz(p, m_ids.nastepny()));
         m_dopiszSplate.execute();
         aktualizujSumy(p.dokument.TransId());
@@ -338,7 +353,9 @@ void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w)
         p.dataKursu = data(w, QStringLiteral("data_kursu"));
     } else {
         data(w, QStringLiteral("data_kursu"));
-        const PropozycjaKursu k = PropozycjaKursu::Zaplaty(m_kursy, p.dataZaplaty, p.dokument.KodWAL());
+        const rates::PropozycjaKursu k = rates::PropozycjaKursu::Zaplaty(m_kursy, p.dataZaplaty, p.dokument.KodWAL());
+        if (!k.ostrzezenie.isEmpty())
+            blad(k.ostrzezenie);
         p.dataKursu = k.dataKursu;
         p.kurs = k.kurs;
     }
@@ -348,6 +365,7 @@ void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w)
     const QString ostrzezenie = settlements::Rozliczenie::Sprawdz(p, maks);
     if (!ostrzezenie.isEmpty())
         blad(ostrzezenie);
+    ostrzez(w.numer, settlements::Rozliczenie::PytanieOKurs(p, m_kursy));
     const bool wplata = settlements::Rozliczenie::ZapisujeWplate(p);
     const int wplataId = wplata ? m_ids.nastepny() : 0;
     const int rozliczId = m_ids.nastepny();
@@ -394,4 +412,4 @@ ImportDokumentow::Wynik ImportDokumentow::Importuj(int firmaId, const QByteArray
     return wynik;
 }
 
-} // namespace documents
+} // namespace entry

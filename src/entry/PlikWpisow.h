@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace documents {
+namespace entry {
 
 // A file of entries for the batch entry: UTF-8 text (a BOM allowed), LF or
 // CR LF line ends, fields separated by ';', a field in double quotes when it
@@ -31,4 +31,4 @@ public:
     static const QStringList Wymagane;
 };
 
-} // namespace documents
+} // namespace entry

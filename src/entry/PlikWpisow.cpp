@@ -1,8 +1,8 @@
-#include "documents/PlikWpisow.h"
+#include "entry/PlikWpisow.h"
 
 #include <QStringDecoder>
 
-namespace documents {
+namespace entry {
 
 const QStringList PlikWpisow::Kolumny{
     QStringLiteral("rodzaj"),     QStringLiteral("waluta"), QStringLiteral("kontrahent"), QStringLiteral("numer"),
@@ -145,4 +145,4 @@ std::vector<PlikWpisow::Wiersz> PlikWpisow::Wczytaj(const QByteArray &dane, QStr
     return wiersze;
 }
 
-} // namespace documents
+} // namespace entry

@@ -1,12 +1,12 @@
 #include "core/Kwoty.h"
 #include "core/Wpisy.h"
 #include "db/Statement.h"
-#include "documents/ImportDokumentow.h"
+#include "entry/ImportDokumentow.h"
 #include "documents/Kredyt.h"
 #include "documents/ListyDokumentow.h"
-#include "documents/PlikWpisow.h"
-#include "documents/PropozycjaKursu.h"
+#include "entry/PlikWpisow.h"
 #include "documents/ZapisDokumentu.h"
+#include "rates/PropozycjaKursu.h"
 #include "settlements/ListaRozliczen.h"
 #include "settlements/Rozliczenie.h"
 #include "settlements/SumyRozliczen.h"
@@ -24,6 +24,7 @@
 
 using namespace core;
 using namespace documents;
+using namespace entry;
 
 namespace {
 
@@ -65,6 +66,8 @@ private slots:
     void fileProblems_data();
     void fileProblems();
     void errorOnLastLineStoresNothing();
+    void repeatedDocumentInOneFile();
+    void tableAWeekOldStillProposed();
     void everyErrorListed();
     void sameRowsAsTheDialogs();
     void quotingAndFormats();
@@ -72,7 +75,7 @@ private slots:
     void commandImportsTheReadmeExample();
 
 private:
-    documents::ImportDokumentow::Wynik importuj(const QStringList &linie, bool probne = false);
+    entry::ImportDokumentow::Wynik importuj(const QStringList &linie, bool probne = false);
     QStringList stan() const { return m_s->rows(SqlTrans) + m_s->rows(SqlRozlicz); }
 
     std::unique_ptr<TestSession> m_s;
@@ -120,7 +123,18 @@ void TestImportDokumentow::checks_data()
     QTest::newRow("rate day after the invoice") << "Z;USD;A;FV;2024-03-04;100;0;4,3;2024-03-05;;;"
                                                 << "Data kursu USD jest późniejsza od daty transakcji.";
     QTest::newRow("rate zero") << "S;EUR;A;FV;2024-03-04;100;0;0;;;;" << "Kurs nie podany.";
-    QTest::newRow("no table before the day") << "S;EUR;A;FV;2024-03-01;100;0;;;;;" << "Kurs nie podany.";
+    const QString pobierz = QStringLiteral("\rNależy pobrać aktualne kursy walut (\u201ePobierz aktualne kursy walut\u201d "
+                                           "w oknie głównym).");
+    QTest::newRow("no table before the day") << "S;EUR;A;FV;2024-03-01;100;0;;;;;"
+                                             << "Brak aktualnego kursu NBP dla EUR: w bazie nie ma kursu EUR sprzed dnia "
+                                                "01-03-2024 r." + pobierz;
+    QTest::newRow("proposal from a table 8 days old") << "P;EUR;Bank;PR;2024-03-22;100;;;;;;"
+                                                      << "Brak aktualnego kursu NBP dla EUR: najnowszy kurs EUR w bazie "
+                                                         "sprzed dnia 22-03-2024 r. jest z dnia 14-03-2024 r." + pobierz;
+    QTest::newRow("the same invoice again") << "S;EUR; a ; fv 9 ;2024-03-05;1;0;4,3;;;;"
+                                            << "Dokument FV 9 od A jest już w bazie z dnia 04-03-2024.";
+    QTest::newRow("the same loan again") << "K;EUR;Bank;UK 9;2024-03-05;1;;4,3;;;;"
+                                         << "Dokument UK 9 od Bank jest już w bazie z dnia 04-03-2024.";
     QTest::newRow("contractor too long") << "S;EUR;" + QString(51, 'x') + ";FV;2024-03-04;100;0;4,3;;;;"
                                          << "Nazwa kontrahenta może mieć najwyżej 50 znaków (wpisano 51).";
     // Bank operations and loans.
@@ -159,11 +173,19 @@ void TestImportDokumentow::checks_data()
                                           "należy podać kontrahenta lub walutę, które je rozróżnią.";
     QTest::newRow("settlement without date") << "R;;;WB;;100;;4,3;;FV 9;;" << "kolumna \"data\" jest pusta.";
     QTest::newRow("settlement without document") << "R;;;WB;2024-03-11;100;;4,3;;;;" << "kolumna \"dokument\" jest pusta.";
+    QTest::newRow("settlement number too long") << "R;;;" + QString(41, 'n') + ";2024-03-11;100;;4,3;;FV 9;;"
+                                                << "Numer dokumentu może mieć najwyżej 40 znaków (wpisano 41).";
+    QTest::newRow("payment's proposal from a table 8 days old") << "R;;;WB;2024-03-22;100;;;;FV 9;;"
+                                                                << "Brak aktualnego kursu NBP dla EUR: najnowszy kurs EUR w "
+                                                                   "bazie sprzed dnia 22-03-2024 r. jest z dnia 14-03-2024 r."
+                                                                   + pobierz;
     // Loan repayments.
     QTest::newRow("repayment without number") << "R;;;;2024-03-11;100;;4,3;;UK 9;;" << "Numer dokumentu nie podany.";
     QTest::newRow("repayment without amount") << "R;;;SP;2024-03-11;;;4,3;;UK 9;;" << "Kwota spłaty nie podana.";
     QTest::newRow("repayment below zero") << "R;;;SP;2024-03-11;-1;;4,3;;UK 9;;" << "Kwota spłaty jest ujemna.";
     QTest::newRow("repayment without rate") << "R;;;SP;2024-03-11;100;;;;UK 9;;" << "Kurs nie podany.";
+    QTest::newRow("repayment number too long") << "R;;;" + QString(41, 'n') + ";2024-03-11;100;;4,3;;UK 9;;"
+                                               << "Numer dokumentu może mieć najwyżej 40 znaków (wpisano 41).";
     QTest::newRow("repayment with VAT") << "R;;;SP;2024-03-11;100;5;4,3;;UK 9;;"
                                         << "kolumna \"vat\" nie dotyczy spłaty kredytu.";
     // What a field holds.
@@ -239,6 +261,24 @@ void TestImportDokumentow::errorOnLastLineStoresNothing()
     QCOMPARE(stan(), QStringList());
 }
 
+void TestImportDokumentow::repeatedDocumentInOneFile()
+{
+    // Bank operations are never taken for repeats; an invoice of an earlier line is.
+    const ImportDokumentow::Wynik w = importuj({"S;EUR;A;FV 1;2024-03-04;100;0;4,3;;;;", "+;EUR;Bank;WB 1;2024-03-04;100;;4,3;;;;",
+                                                "+;EUR;Bank;WB 1;2024-03-04;100;;4,3;;;;", "S;EUR;A;FV 1;2024-03-05;100;0;4,3;;;;"});
+    QCOMPARE(w.bledy, QStringList{"Wiersz 5: Dokument FV 1 od A jest już w bazie z dnia 04-03-2024."});
+    QCOMPARE(stan(), QStringList());
+}
+
+void TestImportDokumentow::tableAWeekOldStillProposed()
+{
+    // The last table is of 14-03-2024: a week later it is still the proposal.
+    const ImportDokumentow::Wynik w = importuj({"S;EUR;A;FV 1;2024-03-21;100;0;;;;;", "R;;;WB 1;2024-03-21;;;;;FV 1;;"});
+    QVERIFY2(w.zapisano, qPrintable(w.bledy.join('\n')));
+    QCOMPARE(m_s->column("select DATA_KURS from TRANS where NR_DOKUM = 'FV 1' union all select DATA_KURS from ROZLICZ"),
+             (QStringList{"2024-03-14", "2024-03-14"}));
+}
+
 void TestImportDokumentow::everyErrorListed()
 {
     QStringList linie;
@@ -276,8 +316,11 @@ void TestImportDokumentow::sameRowsAsTheDialogs()
     // differ from the table, a purchase paid before its date.
     QCOMPARE(w.ostrzezenia,
              (QStringList{"Wiersz 3: Kurs NBP dla EUR z dnia 01-03-2024 r. jest inny niż podany.\rKontynuować mimo to?",
+                          "Wiersz 6: Kurs NBP dla EUR z dnia 08-03-2024 r. jest inny niż podany.\rKontynuować mimo to?",
+                          "Wiersz 7: Kurs NBP dla EUR z dnia 12-03-2024 r. jest inny niż podany.\rKontynuować mimo to?",
                           "Wiersz 8: Data zapłaty jest wcześniejsza od daty dokumentu! Kontynuować?",
-                          "Wiersz 10: Kurs NBP dla EUR z dnia 05-03-2024 r. jest inny niż podany.\rKontynuować mimo to?"}));
+                          "Wiersz 10: Kurs NBP dla EUR z dnia 05-03-2024 r. jest inny niż podany.\rKontynuować mimo to?",
+                          "Wiersz 15: Kurs NBP dla EUR z dnia 14-03-2024 r. jest inny niż podany.\rKontynuować mimo to?"}));
     const QStringList zPliku = stan();
 
     // The same input through the dialogs' rules, in a second database.
@@ -300,7 +343,7 @@ void TestImportDokumentow::sameRowsAsTheDialogs()
             p.kurs = c(kurs);
             p.dataKursu = dataKursu;
         } else {
-            const PropozycjaKursu k = PropozycjaKursu::Dokumentu(m_kursy, data, p.kodWal);
+            const rates::PropozycjaKursu k = rates::PropozycjaKursu::Dokumentu(m_kursy, data, p.kodWal);
             p.kurs = k.kurs;
             p.dataKursu = k.dataKursu;
         }
@@ -325,7 +368,7 @@ void TestImportDokumentow::sameRowsAsTheDialogs()
             p.kurs = c(kurs);
             p.dataKursu = dataKursu;
         } else {
-            const PropozycjaKursu k = PropozycjaKursu::Zaplaty(m_kursy, data, p.dokument.KodWAL());
+            const rates::PropozycjaKursu k = rates::PropozycjaKursu::Zaplaty(m_kursy, data, p.dokument.KodWAL());
             p.kurs = k.kurs;
             p.dataKursu = k.dataKursu;
         }
@@ -430,10 +473,13 @@ void TestImportDokumentow::commandImportsTheReadmeExample()
     QCOMPARE(m_s->one("select KONTRAHENT from TRANS where NR_DOKUM = 'FZ 7/2024'"),
              QString::fromUtf8("Żelazo \"Import\"; Sp. z o.o."));
 
-    // Again: the same numbers settle two documents each now, and nothing is stored.
+    // Again: its invoices and loan are in the database already, and nothing is stored.
     std::tie(kod, out, err) = admin({"import-documents", "--config", ini, "--company", "Firma", przyklad});
     QCOMPARE(kod, 1);
-    QVERIFY2(err.contains(QStringLiteral("Błąd: Wiersz 4: kolumna \"dokument\": numer \"FV 1/2024\" ma więcej niż jeden")),
+    QVERIFY2(err.contains(QStringLiteral("Błąd: Wiersz 2: Dokument FV 1/2024 od Hansa Logistik GmbH jest już w bazie z dnia "
+                                         "04-03-2024.")),
+             qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("Błąd: Wiersz 8: Dokument UK 5/2024 od Bank Śląski S.A. jest już w bazie")),
              qPrintable(err));
     QVERIFY(err.contains(QStringLiteral("nic nie zostało zapisane")));
     QCOMPARE(m_s->one("select count(*) from TRANS"), QStringLiteral("7"));

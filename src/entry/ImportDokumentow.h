@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/PlikWpisow.h"
+#include "entry/PlikWpisow.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,7 +15,7 @@ namespace rates {
 class ZrodloKursow;
 }
 
-namespace documents {
+namespace entry {
 
 // The batch entry of a file of documents, bank operations, loans,
 // settlements and loan repayments: every line is one save of the dialog of
@@ -49,4 +49,4 @@ private:
     rates::ZrodloKursow &m_kursy;
 };
 
-} // namespace documents
+} // namespace entry
