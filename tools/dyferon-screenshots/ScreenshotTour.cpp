@@ -163,8 +163,6 @@ int ScreenshotTour::run()
     main.FormActivate();
     save(&main, QStringLiteral("main"));
 
-    // The demo company with its tax number.
-    okna.Firmy.ZapiszNip(Global.aktFirmaId(), QStringLiteral("5261040828"));
     okna.Kartoteka.Reopen_Firmy(Global.aktFirmaId());
     captureModal(QStringLiteral("company"), [&] {
         okna.FirmaFrm->Popraw(firmy.field(QStringLiteral("FIRMA_ID")).asInt(), firmy.field(QStringLiteral("NAZWA")).asString());

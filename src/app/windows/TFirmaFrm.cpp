@@ -94,21 +94,13 @@ void TFirmaFrm::PostBtnClick()
     QList<bool> zaznaczone;
     for (int i = 0; i < ListaWAL->count(); ++i)
         zaznaczone.append(ListaWAL->item(i)->checkState() == Qt::Checked);
-    // The tax number is checked before anything is saved.
-    const NumerNip::Wynik nip = NumerNip::Sprawdz(EdNip->text());
-    if (!nip.ostrzezenie.isEmpty()) {
-        Uwaga(nip.ostrzezenie);
-        EdNip->setFocus();
-        return;
-    }
-    const FirmyLogika::Wynik w = m_firmy.Zapisz(Edycja ? Firma_Id : 0, EdNazwa->text(), zaznaczone);
+    const FirmyLogika::Wynik w = m_firmy.Zapisz(Edycja ? Firma_Id : 0, EdNazwa->text(), EdNip->text(), zaznaczone);
     if (!w.ostrzezenie.isEmpty()) {
         Uwaga(w.ostrzezenie);
         return;
     }
     if (!w.zmodyfikowano)
         return;
-    m_firmy.ZapiszNip(Edycja ? Firma_Id : w.nowaFirmaId, nip.nip);
     FZmodyf = w.zmodyfikowano;
     FNewFirma_Id = w.nowaFirmaId;
     accept();
