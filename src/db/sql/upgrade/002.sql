@@ -1,6 +1,6 @@
 /*
- * Version 2: the company's tax number and the record of imported
- * bank-statement lines. Applied in one transaction together with the new
+ * Version 2: the company's tax number, the record of imported
+ * bank-statement lines and the index of document numbers. Applied in one transaction together with the new
  * version number; the whole step is kept or none of it.
  */
 
@@ -24,6 +24,12 @@ CREATE TABLE WYCIAGI_POZ (
   CONSTRAINT PK_WYCIAGI_POZ PRIMARY KEY (FIRMA_ID, KOD_WAL, REF_WYCIAGU, REF_POZYCJI)
 );
 CREATE INDEX WYCIAGI_POZ_TRANS ON WYCIAGI_POZ (TRANS_ID);
+
+/*
+ * A document looked up by its number, as typed: the check for a document
+ * entered twice, and the statement lines naming the invoices they pay.
+ */
+CREATE INDEX TRANS_NR_DOKUM ON TRANS COMPUTED BY (UPPER(TRIM(NR_DOKUM)));
 
 SET TERM ^ ;
 
