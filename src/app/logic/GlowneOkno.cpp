@@ -1,6 +1,7 @@
 #include "app/logic/GlowneOkno.h"
 
 #include "app/logic/KartotekaFirm.h"
+#include "app/logic/KopiaZapasowa.h"
 #include "core/Daty.h"
 #include "core/Teksty.h"
 #include "rates/KursyNbp.h"
@@ -13,6 +14,7 @@ GlowneOkno::Uprawnienia GlowneOkno::UprawnieniaUzytkownika(KartotekaFirm &firmy,
 {
     Uprawnienia m;
     m.zarzadzaUzytkownikami = IsAdmin(uzytkownik);
+    m.robiKopieZapasowe = KopiaZapasowa::Dozwolona(uzytkownik);
     m.moznaOdksiegowac = firmy.MoznaCofnacKsiegowanie(firmaId);
     return m;
 }

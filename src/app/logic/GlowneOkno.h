@@ -20,6 +20,7 @@ public:
     struct Uprawnienia
     {
         bool zarzadzaUzytkownikami = false; // "&Użytkownicy": the administrator only
+        bool robiKopieZapasowe = false;     // "Kopia zapasowa bazy...": the administrator only
         bool moznaOdksiegowac = false;      // the company's last posting can be undone
     };
 

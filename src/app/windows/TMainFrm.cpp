@@ -5,6 +5,7 @@
 #include "app/windows/AppIcon.h"
 #include "app/windows/TAboutFrm.h"
 #include "app/windows/TFirmyTbl.h"
+#include "app/windows/TKopiaZapasowaFrm.h"
 #include "app/windows/TOkna.h"
 #include "app/windows/TOperatorzyFrm.h"
 #include "app/windows/TWybierzFirmaFrm.h"
@@ -155,6 +156,7 @@ void TMainFrm::buildMenu()
     mnuFirmy = system->addAction(QStringLiteral("Firmy"), this, UserAction::slot(this, &TMainFrm::actFirmy));
     mnuUzytkownicy = system->addAction(QStringLiteral("&Użytkownicy"), this, UserAction::slot(this, &TMainFrm::actUzytkownicy));
     mnuZmianaHasla = system->addAction(QStringLiteral("Zmiana &hasła"), this, UserAction::slot(this, &TMainFrm::actZmianaHasla));
+    mnuKopiaZapasowa = system->addAction(QStringLiteral("Kopia zapasowa bazy..."), this, UserAction::slot(this, &TMainFrm::actKopiaZapasowa));
     system->addSeparator();
     mnuZakoncz = system->addAction(QStringLiteral("&Zakończ"), this, UserAction::slot(this, &TMainFrm::actZakoncz));
 
@@ -202,6 +204,7 @@ void TMainFrm::UstawMenu()
 {
     const GlowneOkno::Uprawnienia m = GlowneOkno::UprawnieniaUzytkownika(m_okna->Kartoteka(), App_Operator, Global.aktFirmaId());
     mnuUzytkownicy->setVisible(m.zarzadzaUzytkownikami);
+    mnuKopiaZapasowa->setVisible(m.robiKopieZapasowe);
     mnuOdksieguj->setEnabled(m.moznaOdksiegowac);
 }
 
@@ -257,6 +260,12 @@ void TMainFrm::actFirmy()
 void TMainFrm::actUzytkownicy()
 {
     m_okna->OperatorzyFrm().Execute();
+    FormActivate();
+}
+
+void TMainFrm::actKopiaZapasowa()
+{
+    m_okna->KopiaZapasowaFrm().Execute();
     FormActivate();
 }
 

@@ -3,8 +3,10 @@
 #include "app/windows/TAboutFrm.h"
 #include "app/windows/TFirmaFrm.h"
 #include "app/windows/TFirmyTbl.h"
+#include "app/windows/TKopiaZapasowaFrm.h"
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TOperatorzyFrm.h"
+#include "app/windows/TUaktualnienieFrm.h"
 #include "app/windows/TWybierzFirmaFrm.h"
 #include "app/windows/TZmianaHaslaFrm.h"
 #include "core/MessageSink.h"
@@ -81,6 +83,16 @@ TFirmaFrm &TOkna::FirmaFrm()
 TFirmyTbl &TOkna::FirmyTbl()
 {
     return okno(m_firmyTbl, [this] { return new TFirmyTbl(m_kartoteka, m_firmy, FirmaFrm(), m_mainWindow); });
+}
+
+TKopiaZapasowaFrm &TOkna::KopiaZapasowaFrm()
+{
+    return okno(m_kopiaZapasowaFrm, [this] { return new TKopiaZapasowaFrm(m_mainWindow); });
+}
+
+TUaktualnienieFrm &TOkna::UaktualnienieFrm()
+{
+    return okno(m_uaktualnienieFrm, [this] { return new TUaktualnienieFrm(m_dm, m_mainWindow); });
 }
 
 TWybierzFirmaFrm &TOkna::WybierzFirmaFrm()

@@ -48,8 +48,10 @@ namespace app {
 class TAboutFrm;
 class TFirmaFrm;
 class TFirmyTbl;
+class TKopiaZapasowaFrm;
 class TLoginFrm;
 class TOperatorzyFrm;
+class TUaktualnienieFrm;
 class TWybierzFirmaFrm;
 class TZmianaHaslaFrm;
 
@@ -92,6 +94,8 @@ public:
     TWybierzFirmaFrm &WybierzFirmaFrm();
     TOperatorzyFrm &OperatorzyFrm();
     TZmianaHaslaFrm &ZmianaHaslaFrm();
+    TKopiaZapasowaFrm &KopiaZapasowaFrm();
+    TUaktualnienieFrm &UaktualnienieFrm();
     rates::TWczytajFrm &WczytajFrm();
     documents::TWyborWalutyFrm &WyborWalutyFrm();
     documents::TDokumFrm &DokumFrm();
@@ -131,6 +135,8 @@ private:
     TWybierzFirmaFrm *m_wybierzFirmaFrm = nullptr;
     TOperatorzyFrm *m_operatorzyFrm = nullptr;
     TZmianaHaslaFrm *m_zmianaHaslaFrm = nullptr;
+    TKopiaZapasowaFrm *m_kopiaZapasowaFrm = nullptr;
+    TUaktualnienieFrm *m_uaktualnienieFrm = nullptr;
     rates::TWczytajFrm *m_wczytajFrm = nullptr;
     documents::TWyborWalutyFrm *m_wyborWalutyFrm = nullptr;
     documents::TDokumFrm *m_dokumFrm = nullptr;
