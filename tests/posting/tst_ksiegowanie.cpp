@@ -508,10 +508,13 @@ void TestKsiegowanie::failingUnpostingRollsBack()
     RecordingMessages m;
     QVERIFY(ksieguj(m));
     const QStringList po = m_f->zrzut();
-    // A log whose last statement cannot run.
+    // A log whose last statement cannot run: it puts back the settlement the
+    // first one has already put back.
     const QString log = m_f->s().one(QStringLiteral("select COFNIJ_SQL from FIRMY"));
+    const QString pierwsza = DziennikCofniecia::Instrukcje(log).value(0);
+    QVERIFY(pierwsza.startsWith(QStringLiteral("INSERT INTO Rozlicz(")));
     m_f->s().database().exec(QStringLiteral("UPDATE FIRMY SET COFNIJ_SQL=")
-                             + sqlStr(log + QStringLiteral("\r\nDELETE FROM NIE_MA_TAKIEJ WHERE X=1;\r\n")));
+                             + sqlStr(log + QStringLiteral("\r\n") + pierwsza + QStringLiteral("\r\n")));
     m.clear();
     QCOMPARE(odksieguj(m), Odksiegowanie::Wynik::Blad);
     QVERIFY(m.lines().value(0).startsWith("Błąd: Odksięgowanie zakończone błędem!"));
