@@ -144,6 +144,16 @@ FbClient &FbClient::instance()
     return client;
 }
 
+void FbClient::shutdown(int seconds)
+{
+    FbStatus statusHolder;
+    try {
+        m_provider->shutdown(statusHolder.get(), static_cast<unsigned>(seconds) * 1000u, fb_shutrsn_app_stopped);
+    } catch (const Firebird::FbException &e) {
+        std::fprintf(stderr, "Dyferon: shutting the database client down failed: %s\n", toError(e).what());
+    }
+}
+
 Error FbClient::toError(const Firebird::FbException &e) const
 {
     return toError(e.getStatus());

@@ -25,6 +25,12 @@ public:
     Firebird::IProvider *provider() const { return m_provider; }
     Firebird::IUtil *util() const { return m_util; }
 
+    // Ends the client's work before the process ends early: every connection
+    // is closed and every service still running in the embedded engine (a
+    // backup stopped half-way) is stopped and waited for at most `seconds`;
+    // a process ending with such a service running would crash in it.
+    void shutdown(int seconds);
+
     // The error of a failed client call, with the server's text and codes.
     Error toError(const Firebird::FbException &e) const;
     Error toError(Firebird::IStatus *status) const;

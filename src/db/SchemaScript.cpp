@@ -62,8 +62,13 @@ QStringList SchemaScript::statements(const QString &script)
 
 void SchemaScript::apply(Connection &connection)
 {
+    apply(connection, text());
+}
+
+void SchemaScript::apply(Connection &connection, const QString &script)
+{
     Transaction transaction(connection);
-    for (const QString &sql : statements(text())) {
+    for (const QString &sql : statements(script)) {
         transaction.start();
         try {
             Statement statement(transaction, sql, Statement::Parameters::None);

@@ -19,6 +19,8 @@ public:
     static QStringList statements(const QString &script);
     // Runs every statement of the script, each committed on its own.
     static void apply(Connection &connection);
+    // The same with another script (an older schema, for tests of upgrades).
+    static void apply(Connection &connection, const QString &script);
 };
 
 } // namespace db

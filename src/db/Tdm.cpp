@@ -6,6 +6,7 @@
 #include "db/Dataset.h"
 #include "db/DbError.h"
 #include "db/Konfig.h"
+#include "db/SchemaVersion.h"
 
 using namespace core;
 
@@ -59,6 +60,18 @@ bool Tdm::polacz()
         return false;
     }
     try {
+        m_wersjaBazy = SchemaVersion::read(Database());
+        switch (SchemaVersion::match(m_wersjaBazy)) {
+        case SchemaVersion::Match::Newer:
+            Blad(SchemaVersion::newerMessage(DatabaseFile, m_wersjaBazy, SchemaVersion::newest()));
+            Zamknij();
+            return false;
+        case SchemaVersion::Match::Older:
+            // Nothing is written before the administrator upgrades it.
+            return true;
+        case SchemaVersion::Match::Current:
+            break;
+        }
         createFirstCompany();
     } catch (const AppError &e) {
         // A database that is not the program's (a table missing, GENER broken).
@@ -67,6 +80,20 @@ bool Tdm::polacz()
         return false;
     }
     return true;
+}
+
+bool Tdm::WymagaUaktualnienia() const
+{
+    return SchemaVersion::match(m_wersjaBazy) == SchemaVersion::Match::Older;
+}
+
+void Tdm::PoUaktualnieniu()
+{
+    // The main snapshot began before the upgrade: what follows reads the new shape.
+    Transaction.restart();
+    m_wersjaBazy = SchemaVersion::read(Database());
+    if (!WymagaUaktualnienia())
+        createFirstCompany();
 }
 
 // A database without companies gets the company "Firma", which becomes the

@@ -34,11 +34,21 @@ public:
     // dataset of that transaction.
     void CloseIBQuery(Dataset &query);
 
+    // The schema version of the connected database. A database older than
+    // the program stays untouched (not even the first company is made) until
+    // it is upgraded; one newer than the program is refused at start-up.
+    int WersjaBazy() const { return m_wersjaBazy; }
+    bool WymagaUaktualnienia() const;
+    // After an upgrade: reads the version again and finishes the start-up.
+    void PoUaktualnieniu();
+
     AktFirmaTable AktFirma;
 
 private:
     bool polacz();
     void createFirstCompany();
+
+    int m_wersjaBazy = 0;
 };
 
 // The one data module of the program.

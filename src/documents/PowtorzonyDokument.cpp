@@ -11,9 +11,12 @@ namespace documents {
 
 QString PowtorzonyDokument::sqlZnajdz()
 {
+    // Found through the index of numbers alone: the company's and kind's
+    // index would add every document of the kind to each look-up ("+ 0" and
+    // "|| ''" keep the optimiser off it).
     return QStringLiteral("select first 1 TRANS_ID, DATA_TRANS, NR_DOKUM, KONTRAHENT from TRANS\n"
-                          "where FIRMA_ID = :Firma_Id and KOD_OPER = :Kod_Oper and TRANS_ID <> :Trans_Id\n"
-                          "  and upper(trim(NR_DOKUM)) = :Nr_Dokum\n"
+                          "where upper(trim(NR_DOKUM)) = :Nr_Dokum\n"
+                          "  and FIRMA_ID + 0 = :Firma_Id and KOD_OPER || '' = :Kod_Oper and TRANS_ID <> :Trans_Id\n"
                           "  and upper(trim(coalesce(KONTRAHENT, ''))) = :Kontrahent\n"
                           "order by DATA_TRANS, TRANS_ID");
 }

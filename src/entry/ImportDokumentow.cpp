@@ -40,6 +40,12 @@ struct BladWiersza
     QString tekst;
 };
 
+// A document already held, skipped when the import is asked to.
+struct Powtorzony
+{
+    QString tekst;
+};
+
 [[noreturn]] void blad(const QString &tekst)
 {
     throw BladWiersza{tekst};
@@ -87,8 +93,8 @@ struct Rozliczany
 class ImportDokumentow::Przebieg
 {
 public:
-    Przebieg(db::DbSession &sesja, rates::ZrodloKursow &kursy, int firmaId)
-        : m_kursy(kursy), m_firmaId(firmaId), m_t(sesja.Database(), db::TransactionOptions::writer()), m_scope(m_t),
+    Przebieg(db::DbSession &sesja, rates::ZrodloKursow &kursy, int firmaId, bool pominPowtorzone)
+        : m_kursy(kursy), m_firmaId(firmaId), m_pominPowtorzone(pominPowtorzone), m_t(sesja.Database(), db::TransactionOptions::writer()), m_scope(m_t),
           m_ids(sesja), m_sumy(sesja, m_t), m_polecenie(m_t, QString(), db::Statement::Parameters::None),
           m_dopiszKredyt(m_t, ListyDokumentow::sqlInsertTrans()),
           m_dopiszSplate(m_t, settlements::ListaRozliczen::sqlInsert()),
@@ -103,15 +109,16 @@ public:
     }
 
     void wczytajFirme();
-    void wiersz(const PlikWpisow::Wiersz &w);
+    Wpisany wiersz(const PlikWpisow::Wiersz &w);
     void zatwierdz() { m_scope.commit(); }
+    db::Transaction &transakcja() { return m_t; }
 
     QStringList ostrzezenia;
     QList<QPair<QString, int>> m_liczby;
 
 private:
-    void dokument(TOperacja o, const PlikWpisow::Wiersz &w);
-    void rozliczenie(const PlikWpisow::Wiersz &w);
+    void dokument(TOperacja o, const PlikWpisow::Wiersz &w, Wpisany &wpisany);
+    void rozliczenie(const PlikWpisow::Wiersz &w, Wpisany &wpisany);
     void wykonaj(const QString &sql)
     {
         m_polecenie.setSql(sql, db::Statement::Parameters::None);
@@ -120,11 +127,14 @@ private:
     void policz(int indeks) { ++m_liczby[indeks].second; }
     // The same document stored already, or entered by an earlier line: an
     // error of the line (the dialogs ask), so a file entered twice stores
-    // nothing the second time.
+    // nothing the second time; or, when asked, the line is skipped.
     void powtorzenie(const PolaDokumentu &p)
     {
-        if (const std::optional<PowtorzonyDokument> d = PowtorzonyDokument::Znajdz(m_powtorzenia, p))
+        if (const std::optional<PowtorzonyDokument> d = PowtorzonyDokument::Znajdz(m_powtorzenia, p)) {
+            if (m_pominPowtorzone)
+                throw Powtorzony{d->Tekst()};
             blad(d->Tekst());
+        }
     }
     // The document's settled totals, as every save of a settlement stores them.
     void aktualizujSumy(int transId)
@@ -145,6 +155,7 @@ private:
 
     rates::ZrodloKursow &m_kursy;
     int m_firmaId;
+    bool m_pominPowtorzone;
     db::Transaction m_t;
     db::TransactionScope m_scope;
     db::PulaIdentyfikatorow m_ids;
@@ -213,7 +224,7 @@ void ImportDokumentow::Przebieg::wczytajFirme()
     d.close();
 }
 
-void ImportDokumentow::Przebieg::wiersz(const PlikWpisow::Wiersz &w)
+ImportDokumentow::Wpisany ImportDokumentow::Przebieg::wiersz(const PlikWpisow::Wiersz &w)
 {
     const QString rodzaj = w.pole(QStringLiteral("rodzaj")).toUpper();
     const auto uzywane = UzywaneKolumny().constFind(rodzaj);
@@ -223,13 +234,16 @@ void ImportDokumentow::Przebieg::wiersz(const PlikWpisow::Wiersz &w)
     for (auto it = w.pola.constBegin(); it != w.pola.constEnd(); ++it)
         if (!it.value().isEmpty() && !uzywane->contains(it.key()))
             blad(kolumna(it.key()) + QStringLiteral(" nie dotyczy rodzaju \"") + rodzaj + QStringLiteral("\"."));
+    Wpisany wpisany;
+    wpisany.numer = w.numer;
     if (rodzaj == QLatin1String("R"))
-        rozliczenie(w);
+        rozliczenie(w, wpisany);
     else
-        dokument(KodNaOper(rodzaj), w);
+        dokument(KodNaOper(rodzaj), w, wpisany);
+    return wpisany;
 }
 
-void ImportDokumentow::Przebieg::dokument(TOperacja o, const PlikWpisow::Wiersz &w)
+void ImportDokumentow::Przebieg::dokument(TOperacja o, const PlikWpisow::Wiersz &w, Wpisany &wpisany)
 {
     PolaDokumentu p;
     p.firmaId = m_firmaId;
@@ -270,6 +284,7 @@ void ImportDokumentow::Przebieg::dokument(TOperacja o, const PlikWpisow::Wiersz 
         m_dopiszKredyt.setParameters(Kredyt::Wiersz(p, id));
         m_dopiszKredyt.execute();
         m_dokumenty.insert(p.nrDokum.trimmed(), {id, p.kontrahent.trimmed(), p.kodWal});
+        wpisany.transId = id;
     } else {
         const QString ostrzezenie = ZapisDokumentu::Sprawdz(p);
         if (!ostrzezenie.isEmpty())
@@ -280,11 +295,12 @@ void ImportDokumentow::Przebieg::dokument(TOperacja o, const PlikWpisow::Wiersz 
         wykonaj(ZapisDokumentu::Instrukcja(p, id));
         if (ZapisDokumentu::Faktura(o))
             m_dokumenty.insert(p.nrDokum.trimmed(), {id, p.kontrahent.trimmed(), p.kodWal});
+        wpisany.transId = id;
     }
     policz(o);
 }
 
-void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w)
+void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w, Wpisany &wpisany)
 {
     const QString numer = w.pole(QStringLiteral("dokument"));
     if (numer.isEmpty())
@@ -327,7 +343,8 @@ void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w)
         if (!ostrzezenie.isEmpty())
             blad(ostrzezenie);
         ostrzez(w.numer, settlements::SplataKredytu::PytanieOKurs(p, m_kursy));
-        m_dopiszSplate.setParameters(settlements::SplataKredytu::Wiersz(p, m_ids.nastepny()));
+        wpisany.rozliczId = m_ids.nastepny();
+        m_dopiszSplate.setParameters(settlements::SplataKredytu::Wiersz(p, wpisany.rozliczId));
         m_dopiszSplate.execute();
         aktualizujSumy(p.dokument.TransId());
         policz(LiczbaOperacji + 2);
@@ -371,6 +388,8 @@ void ImportDokumentow::Przebieg::rozliczenie(const PlikWpisow::Wiersz &w)
     const int rozliczId = m_ids.nastepny();
     for (const QString &sql : settlements::ZapisRozliczenia::Instrukcje(p, rozliczId, wplataId, false))
         wykonaj(sql);
+    wpisany.rozliczId = rozliczId;
+    wpisany.wplataTransId = wplataId;
     aktualizujSumy(p.dokument.TransId());
     policz(LiczbaOperacji);
     if (wplata)
@@ -383,18 +402,33 @@ ImportDokumentow::ImportDokumentow(db::DbSession &sesja, rates::ZrodloKursow &ku
 
 ImportDokumentow::Wynik ImportDokumentow::Importuj(int firmaId, const QByteArray &plik, bool probne)
 {
+    QStringList bledyPliku;
+    const std::vector<PlikWpisow::Wiersz> wiersze = PlikWpisow::Wczytaj(plik, bledyPliku);
+    Wynik wynik = Importuj(firmaId, wiersze, probne || !bledyPliku.isEmpty(), Opcje());
+    wynik.bledy = (bledyPliku + wynik.bledy).mid(0, MaxBledow);
+    wynik.zapisano = wynik.zapisano && bledyPliku.isEmpty();
+    return wynik;
+}
+
+ImportDokumentow::Wynik ImportDokumentow::Importuj(int firmaId, const std::vector<PlikWpisow::Wiersz> &wiersze,
+                                                   bool probne, const Opcje &opcje)
+{
     Wynik wynik;
-    const std::vector<PlikWpisow::Wiersz> wiersze = PlikWpisow::Wczytaj(plik, wynik.bledy);
     // Each day's rate read once for the whole file.
     rates::KursyZapamietane kursy(m_kursy);
-    Przebieg przebieg(m_sesja, kursy, firmaId);
+    Przebieg przebieg(m_sesja, kursy, firmaId, opcje.pominPowtorzone);
     przebieg.wczytajFirme();
     for (const PlikWpisow::Wiersz &w : wiersze) {
         if (wynik.bledy.size() >= MaxBledow)
             break;
         try {
-            przebieg.wiersz(w);
+            const Wpisany wpisany = przebieg.wiersz(w);
+            if (opcje.poWierszu)
+                opcje.poWierszu(przebieg.transakcja(), w, wpisany);
+            wynik.wpisane.push_back(wpisany);
             ++wynik.wiersze;
+        } catch (const Powtorzony &p) {
+            wynik.pominiete.append(QStringLiteral("Wiersz %1: ").arg(w.numer) + p.tekst);
         } catch (const BladWiersza &b) {
             wynik.bledy.append(QStringLiteral("Wiersz %1: ").arg(w.numer) + b.tekst);
         } catch (const AppError &e) {

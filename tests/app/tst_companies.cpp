@@ -35,6 +35,7 @@ private slots:
     void editShowsStoredAccountsAfterStart();
     void removingAccounts_data();
     void removingAccounts();
+    void taxNumberInCompanyDialog();
     void deletingAsksTwice_data();
     void deletingAsksTwice();
     void deletingCurrentCompanyPicksFirstByName();
@@ -195,6 +196,44 @@ void TestCompanies::removingAccounts()
     QCOMPARE(messages.messages().value(1).kind, MessageKind::ZgodaDefNO);
     QCOMPARE(m_fixture->column(QStringLiteral("SELECT KOD_WAL FROM RACH_WAL WHERE FIRMA_ID = 11 ORDER BY 1")),
              yes ? QStringList{"EUR"} : (QStringList{"EUR", "USD"}));
+    QVERIFY(unexpectedDialogs().isEmpty());
+}
+
+// The tax number typed the way people write it is checked before anything
+// is saved, stored as digits, shown again with dashes, and can be removed.
+void TestCompanies::taxNumberInCompanyDialog()
+{
+    login();
+    QString shown;
+    onModal<TFirmyTbl>([](TFirmyTbl *list) {
+        list->DopiszBtn->click();
+        list->PoprawBtn->click();
+        list->ZamknijBtn->click();
+    });
+    onModal<TFirmaFrm>([&](TFirmaFrm *d) {
+        QVERIFY(d->EdNip->text().isEmpty());
+        d->EdNazwa->setText(QStringLiteral("Nipowa"));
+        d->ListaWAL->item(twEUR)->setCheckState(Qt::Checked);
+        d->EdNip->setText(QStringLiteral("526-104-08-27"));
+        d->ZapiszBtn->click();
+        // Refused: the dialog stays, nothing is saved.
+        QVERIFY(d->isVisible());
+        QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM FIRMY WHERE NAZWA = 'Nipowa'")), QStringLiteral("0"));
+        d->EdNip->setText(QStringLiteral("PL 526-104-08-28"));
+        d->ZapiszBtn->click();
+    });
+    onModal<TFirmaFrm>([&](TFirmaFrm *d) {
+        shown = d->EdNip->text();
+        QCOMPARE(m_fixture->one(QStringLiteral("SELECT NIP FROM FIRMY WHERE NAZWA = 'Nipowa'")), QStringLiteral("5261040828"));
+        d->EdNip->clear();
+        d->ZapiszBtn->click();
+    });
+    m_program->MainFrm().FirmaBtn->click();
+    QCOMPARE(messages.lines(), QStringList{QStringLiteral("Uwaga: NIP 526-104-08-27 jest błędny (nie zgadza się cyfra "
+                                                          "kontrolna).\rNależy sprawdzić, czy numer został dobrze przepisany.")});
+    QCOMPARE(shown, QStringLiteral("526-104-08-28"));
+    QCOMPARE(m_fixture->one(QStringLiteral("SELECT COALESCE(NIP, 'brak') FROM FIRMY WHERE NAZWA = 'Nipowa'")),
+             QStringLiteral("brak"));
     QVERIFY(unexpectedDialogs().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "app/logic/FirmyLogika.h"
 #include "app/logic/KartotekaFirm.h"
+#include "app/logic/NumerNip.h"
 #include "core/AppError.h"
 #include "support/RecordingMessages.h"
 #include "support/TestSession.h"
@@ -44,6 +45,9 @@ private slots:
     void companyAndAccountsInOneTransaction();
     void companyLookups();
     void startupCompany();
+    void taxNumberChecked_data();
+    void taxNumberChecked();
+    void taxNumberStored();
 
 private:
     void addCompany(int id, const QString &name);
@@ -143,7 +147,7 @@ void TestFirmyLogika::saveRefused()
     QFETCH(QString, name);
     QFETCH(QList<bool>, ticked);
     QFETCH(QString, warning);
-    const FirmyLogika::Wynik w = m_firmy->Zapisz(firmaId, name, ticked);
+    const FirmyLogika::Wynik w = m_firmy->Zapisz(firmaId, name, QString(), ticked);
     QCOMPARE(w.ostrzezenie, warning);
     QVERIFY(!w.zmodyfikowano);
     QCOMPARE(m_s->column(QStringLiteral("SELECT NAZWA FROM FIRMY ORDER BY FIRMA_ID")), (QStringList{"Dąb", "Ćma", "Zeta"}));
@@ -153,7 +157,7 @@ void TestFirmyLogika::saveRefused()
 void TestFirmyLogika::newCompanyWithAccounts()
 {
     const QString name = QString(80, QLatin1Char('y'));
-    const FirmyLogika::Wynik w = m_firmy->Zapisz(0, QStringLiteral("  ") + name, currencies({twEUR, twCHE, twTHB}));
+    const FirmyLogika::Wynik w = m_firmy->Zapisz(0, QStringLiteral("  ") + name, QString(), currencies({twEUR, twCHE, twTHB}));
     QCOMPARE(w.ostrzezenie, QString());
     QVERIFY(w.zmodyfikowano);
     QVERIFY(w.nowaFirmaId >= 100);
@@ -168,7 +172,7 @@ void TestFirmyLogika::newCompanyWithAccounts()
 void TestFirmyLogika::renameToOwnNameInAnotherCase()
 {
     m_kartoteka->Otworz_Firmy();
-    const FirmyLogika::Wynik w = m_firmy->Zapisz(13, QStringLiteral("ZETA"), currencies({twUSD}));
+    const FirmyLogika::Wynik w = m_firmy->Zapisz(13, QStringLiteral("ZETA"), QString(), currencies({twUSD}));
     QCOMPARE(w.ostrzezenie, QString());
     QCOMPARE(m_s->one(QStringLiteral("SELECT NAZWA FROM FIRMY WHERE FIRMA_ID = 13")), QStringLiteral("ZETA"));
 }
@@ -176,11 +180,11 @@ void TestFirmyLogika::renameToOwnNameInAnotherCase()
 void TestFirmyLogika::accountsFollowTicks()
 {
     m_kartoteka->Otworz_Firmy();
-    QCOMPARE(m_firmy->Zapisz(11, QStringLiteral("Dąb"), currencies({twEUR, twUSD})).ostrzezenie, QString());
+    QCOMPARE(m_firmy->Zapisz(11, QStringLiteral("Dąb"), QString(), currencies({twEUR, twUSD})).ostrzezenie, QString());
     QCOMPARE(m_firmy->WalutyFirmy(11), currencies({twEUR, twUSD}));
     // EUR stays (ticked again: nothing added), USD goes (asked first), GBP comes.
     m_messages.answerNext(true);
-    QCOMPARE(m_firmy->Zapisz(11, QStringLiteral("Dąb"), currencies({twEUR, twGBP})).ostrzezenie, QString());
+    QCOMPARE(m_firmy->Zapisz(11, QStringLiteral("Dąb"), QString(), currencies({twEUR, twGBP})).ostrzezenie, QString());
     QCOMPARE(m_s->column(QStringLiteral("SELECT KOD_WAL FROM RACH_WAL WHERE FIRMA_ID = 11 ORDER BY KOD_WAL")),
              (QStringList{"EUR", "GBP"}));
     QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("Usunąć rachunek walutowy USD?")});
@@ -195,7 +199,7 @@ void TestFirmyLogika::storedAccountsShownWithoutEarlierSave()
     QCOMPARE(m_firmy->WalutyFirmy(11), currencies({twEUR, twUSD}));
     QCOMPARE(m_firmy->WalutyFirmy(12), currencies({twGBP}));
     // Saved unchanged: accepted, nothing asked, nothing lost.
-    QCOMPARE(m_firmy->Zapisz(12, QStringLiteral("Ćma"), m_firmy->WalutyFirmy(12)).ostrzezenie, QString());
+    QCOMPARE(m_firmy->Zapisz(12, QStringLiteral("Ćma"), QString(), m_firmy->WalutyFirmy(12)).ostrzezenie, QString());
     QCOMPARE(accounts(12), QStringList{"GBP"});
     QCOMPARE(accounts(11), (QStringList{"EUR", "USD"}));
     // An account added meanwhile by another user is shown at the next opening.
@@ -228,7 +232,7 @@ void TestFirmyLogika::removalRefusedWhileHeld()
     addAccount(11, QStringLiteral("USD"));
     addHolders(11, QStringLiteral("EUR"), documents, settlements, lots);
     // EUR unticked, GBP ticked and the company renamed: nothing of it is stored.
-    const FirmyLogika::Wynik w = m_firmy->Zapisz(11, QStringLiteral("Dąbek"), currencies({twUSD, twGBP}));
+    const FirmyLogika::Wynik w = m_firmy->Zapisz(11, QStringLiteral("Dąbek"), QString(), currencies({twUSD, twGBP}));
     QCOMPARE(w.ostrzezenie, warning);
     QVERIFY(!w.zmodyfikowano);
     QVERIFY(m_messages.messages().isEmpty());
@@ -254,7 +258,7 @@ void TestFirmyLogika::removalOfEmptyAccountAsked()
     addHolders(12, QStringLiteral("USD"), 2, 1, 1);
     addHolders(11, QStringLiteral("EUR"), 1, 1, 1);
     m_messages.answerNext(yes);
-    const FirmyLogika::Wynik w = m_firmy->Zapisz(11, QStringLiteral("Dąbek"), currencies({twEUR}));
+    const FirmyLogika::Wynik w = m_firmy->Zapisz(11, QStringLiteral("Dąbek"), QString(), currencies({twEUR}));
     QCOMPARE(w.ostrzezenie, QString());
     QCOMPARE(m_messages.messages().size(), 1);
     QCOMPARE(m_messages.messages().first().kind, MessageKind::ZgodaDefNO);
@@ -268,7 +272,7 @@ void TestFirmyLogika::removalOfEmptyAccountAsked()
     m_messages.answerNext(false);
     addAccount(13, QStringLiteral("CHF"));
     addAccount(13, QStringLiteral("CZK"));
-    QVERIFY(!m_firmy->Zapisz(13, QStringLiteral("Zeta"), currencies({twCZK})).zmodyfikowano);
+    QVERIFY(!m_firmy->Zapisz(13, QStringLiteral("Zeta"), QString(), currencies({twCZK})).zmodyfikowano);
     QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("Usunąć rachunek walutowy CHF?")});
 }
 
@@ -289,7 +293,7 @@ void TestFirmyLogika::companyAndAccountsInOneTransaction()
     m_s->exec(QStringLiteral("CREATE TRIGGER RACH_WAL_BEZ_GBP FOR RACH_WAL BEFORE INSERT AS BEGIN "
                              "IF (NEW.KOD_WAL = 'GBP') THEN EXCEPTION BEZ_GBP; END"));
     m_messages.answerNext(true);
-    QVERIFY_THROWS_EXCEPTION(AppError, m_firmy->Zapisz(firmaId, QStringLiteral("Nowa nazwa"), currencies({twEUR, twCHE, twGBP})));
+    QVERIFY_THROWS_EXCEPTION(AppError, m_firmy->Zapisz(firmaId, QStringLiteral("Nowa nazwa"), QString(), currencies({twEUR, twCHE, twGBP})));
     QCOMPARE(m_s->column(QStringLiteral("SELECT NAZWA FROM FIRMY ORDER BY FIRMA_ID")), (QStringList{"Dąb", "Ćma", "Zeta"}));
     QCOMPARE(m_s->column(QStringLiteral("SELECT FIRMA_ID || KOD_WAL FROM RACH_WAL ORDER BY 1")), (QStringList{"11EUR", "11USD"}));
 }
@@ -322,6 +326,69 @@ void TestFirmyLogika::startupCompany()
     QCOMPARE(m_firmy->AktualizujBiezaca({11, QStringLiteral("Dąbek")}), (FirmyLogika::Firma{12, QStringLiteral("Ćma")}));
     m_s->exec(QStringLiteral("DELETE FROM FIRMY"));
     QCOMPARE(m_firmy->AktualizujBiezaca({12, QStringLiteral("Ćma")}), FirmyLogika::Firma{});
+}
+
+void TestFirmyLogika::taxNumberChecked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("digits") << "5261040828" << "5261040828" << "";
+    QTest::newRow("dashes") << "526-104-08-28" << "5261040828" << "";
+    QTest::newRow("other dashes and blanks") << " 526-10-40-828 " << "5261040828" << "";
+    QTest::newRow("EU prefix") << "PL 5261040828" << "5261040828" << "";
+    QTest::newRow("EU prefix lower case") << "pl5261040828" << "5261040828" << "";
+    QTest::newRow("check digit 0") << "9876543210" << "9876543210" << "";
+    QTest::newRow("none") << "   " << "" << "";
+    QTest::newRow("wrong check digit") << "526-104-08-27" << ""
+                                       << "NIP 526-104-08-27 jest błędny (nie zgadza się cyfra kontrolna).\r"
+                                          "Należy sprawdzić, czy numer został dobrze przepisany.";
+    // A sum giving 10 has no check digit: no such number exists.
+    QTest::newRow("sum modulo 11 is 10") << "1234567890" << ""
+                                         << "NIP 123-456-78-90 jest błędny (nie zgadza się cyfra kontrolna).\r"
+                                            "Należy sprawdzić, czy numer został dobrze przepisany.";
+    QTest::newRow("nine digits") << "526104082" << "" << "NIP musi mieć 10 cyfr (podano 9).";
+    QTest::newRow("eleven digits") << "52610408281" << "" << "NIP musi mieć 10 cyfr (podano 11).";
+    QTest::newRow("a letter") << "526104O828" << ""
+                              << "NIP może zawierać tylko cyfry, myślniki i odstępy (np. 123-456-32-18).";
+    QTest::newRow("prefix alone") << "PL" << "" << "NIP musi mieć 10 cyfr.";
+}
+
+void TestFirmyLogika::taxNumberChecked()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, warning);
+    const NumerNip::Wynik w = NumerNip::Sprawdz(typed);
+    QCOMPARE(w.nip, stored);
+    QCOMPARE(w.ostrzezenie, warning);
+}
+
+void TestFirmyLogika::taxNumberStored()
+{
+    QCOMPARE(m_firmy->Nip(11), QString());
+    const QList<bool> eur = currencies({twEUR});
+    // A wrong check digit saves nothing: neither the name nor the accounts.
+    const FirmyLogika::Wynik zly = m_firmy->Zapisz(11, QStringLiteral("Inna nazwa"), QStringLiteral("526-104-08-29"), eur);
+    QVERIFY(!zly.zmodyfikowano);
+    QCOMPARE(zly.ostrzezenie, NumerNip::Sprawdz(QStringLiteral("526-104-08-29")).ostrzezenie);
+    QVERIFY(!zly.ostrzezenie.isEmpty());
+    QCOMPARE(m_s->one(QStringLiteral("SELECT TRIM(NAZWA) || ' ' || COALESCE(NIP, 'NULL') FROM FIRMY WHERE FIRMA_ID = 11")),
+             QStringLiteral("Dąb NULL"));
+    QCOMPARE(accounts(11), QStringList());
+
+    // Stored with the company, as digits.
+    QCOMPARE(m_firmy->Zapisz(11, QStringLiteral("Dąb"), QStringLiteral("PL 526-104-08-28"), eur).ostrzezenie, QString());
+    QCOMPARE(m_s->one(QStringLiteral("SELECT NIP FROM FIRMY WHERE FIRMA_ID = 11")), QStringLiteral("5261040828"));
+    QCOMPARE(m_firmy->Nip(11), QStringLiteral("5261040828"));
+    QCOMPARE(NumerNip::Format(m_firmy->Nip(11)), QStringLiteral("526-104-08-28"));
+    QCOMPARE(m_firmy->Nip(12), QString());
+    // A new company takes its number in the same save.
+    const FirmyLogika::Wynik nowa = m_firmy->Zapisz(0, QStringLiteral("Nowa"), QStringLiteral("1234563218"), eur);
+    QCOMPARE(m_firmy->Nip(nowa.nowaFirmaId), QStringLiteral("1234563218"));
+    // Cleared: no number.
+    QCOMPARE(m_firmy->Zapisz(11, QStringLiteral("Dąb"), QStringLiteral(" "), eur).ostrzezenie, QString());
+    QCOMPARE(m_s->one(QStringLiteral("SELECT COALESCE(NIP, 'NULL') FROM FIRMY WHERE FIRMA_ID = 11")), QStringLiteral("NULL"));
 }
 
 QTEST_GUILESS_MAIN(TestFirmyLogika)

@@ -1,22 +1,31 @@
 #include "app/windows/DyferonProgram.h"
+#include "app/windows/KopiaZPostepem.h"
 #include "app/windows/TAboutFrm.h"
+#include "app/windows/TKopiaZapasowaFrm.h"
+#include "app/windows/TUaktualnienieFrm.h"
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TMainFrm.h"
 #include "app/windows/TOkna.h"
 #include "app/windows/TOperatorzyFrm.h"
 #include "app/windows/TWybierzFirmaFrm.h"
 #include "core/TerminationSignals.h"
+#include "core/Teksty.h"
 #include "core/TWindow.h"
 #include "core/gui/DyferonApplication.h"
 #include "core/TGlobal.h"
 #include "core/UserSettings.h"
 #include "db/gui/DatasetGrid.h"
+#include "db/DatabaseRestore.h"
+#include "db/SchemaVersion.h"
 #include "db/Tdm.h"
 #include "documents/windows/TDokumTbl.h"
 #include "support/GuiTestCase.h"
 #include "support/ProgramFixture.h"
+#include "support/SqlProbe.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -61,6 +70,10 @@ private slots:
     void signalEndsLikeZakoncz_data();
     void signalEndsLikeZakoncz();
     void programEndsOnSignalAtLogin();
+    void backupWindowTakesBackup();
+    void olderDatabaseAtStart_data();
+    void olderDatabaseAtStart();
+    void newerDatabaseRefusedAtStart();
     void versionPrintedWithoutScreenOrDatabase();
 
 private:
@@ -123,6 +136,8 @@ void TestMainWindow::usersMenuForAdministratorOnly()
     TMainFrm &main = m_program->MainFrm();
     QCOMPARE(main.mnuUzytkownicy->isVisible(), visible);
     QCOMPARE(main.mnuUzytkownicy->text(), QStringLiteral("&Użytkownicy"));
+    QCOMPARE(main.mnuKopiaZapasowa->isVisible(), visible);
+    QCOMPARE(main.mnuKopiaZapasowa->text(), QStringLiteral("Kopia zapasowa bazy..."));
     QVERIFY(main.mnuZmianaHasla->isVisible());
 }
 
@@ -424,6 +439,136 @@ void TestMainWindow::programEndsOnSignalAtLogin()
     QCOMPARE(p.exitCode(), 0);
     const QString err = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(!err.contains(QStringLiteral("terminate")) && !err.contains(QStringLiteral("rolled back")), qPrintable(err));
+}
+
+// The administrator's backup from the menu: the file offered beside the
+// database, the copy written, the result shown; the copy restores to the
+// same data.
+void TestMainWindow::backupWindowTakesBackup()
+{
+    m_fixture->addCompany(10, QStringLiteral("Łąka"));
+    QVERIFY(startAs(QStringLiteral("KIEROWNIKPLUS"), ProgramFixture::AdminPassword));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kopia.fbk"));
+    QString offered, title, progress;
+    onModal<TKopiaZapasowaFrm>([&](TKopiaZapasowaFrm *w) {
+        title = w->windowTitle();
+        offered = w->Kopia->EdPlik->text();
+        w->Kopia->EdPlik->setText(file);
+        w->WykonajBtn->click();
+        progress = w->Kopia->lblPostep->text();
+        w->ZamknijBtn->click();
+    });
+    m_program->MainFrm().mnuKopiaZapasowa->trigger();
+    QCOMPARE(title, QStringLiteral("Kopia zapasowa bazy"));
+    QVERIFY2(offered.startsWith(m_fixture->database().directory() + QStringLiteral("/test-")) && offered.endsWith(".fbk"),
+             qPrintable(offered));
+    QVERIFY(QFileInfo(file).size() > 0);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts().first().startsWith(QStringLiteral("Zapisano kopię zapasową bazy danych:\r") + file),
+             qPrintable(messages.texts().first()));
+    QVERIFY2(progress.startsWith(QStringLiteral("Zapisano kopię zapasową bazy danych:\n") + file), qPrintable(progress));
+    const QString restored = dir.filePath(QStringLiteral("r.fdb"));
+    db::DatabaseRestore::run(file, restored, TempDatabase::User, TempDatabase::Password, false);
+    db::Connection copy;
+    copy.open(restored, TempDatabase::User, TempDatabase::Password);
+    QCOMPARE(SqlProbe::column(copy, QStringLiteral("SELECT NAZWA FROM FIRMY")), QStringList{QStringLiteral("Łąka")});
+    copy.drop();
+    QVERIFY(unexpectedDialogs().isEmpty());
+}
+
+// A database of version 1: the administrator is offered the upgrade (with a
+// backup first) and either upgrades or ends the program; another user is
+// told to ask the administrator. Until the upgrade nothing is written, not
+// even the first company.
+void TestMainWindow::olderDatabaseAtStart_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("upgrade");
+    QTest::addColumn<bool>("working");
+    QTest::newRow("administrator upgrades") << "KIEROWNIKPLUS" << "tajne12" << true << true;
+    QTest::newRow("administrator ends") << "KIEROWNIKPLUS" << "tajne12" << false << false;
+    QTest::newRow("another user") << "Jan" << "haslo12" << false << false;
+}
+
+void TestMainWindow::olderDatabaseAtStart()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, upgrade);
+    QFETCH(bool, working);
+    m_fixture = std::make_unique<ProgramFixture>(TempDatabase::Schema::Version1);
+    m_fixture->addUser(2000000, QStringLiteral("Jan"), QStringLiteral("haslo12"));
+    const QString directory = m_fixture->database().directory();
+    bool offered = false;
+    QString text;
+    QStringList progress;
+    m_program = std::make_unique<DyferonProgram>();
+    QVERIFY(m_program->Start(m_fixture->configDirectory()));
+    onModal<TLoginFrm>([user, password](TLoginFrm *login) {
+        login->EdOperator->setText(user);
+        login->EdHaslo->setText(password);
+        login->OkBtn->click();
+    });
+    const std::function<void(TUaktualnienieFrm *)> offer = [&](TUaktualnienieFrm *w) {
+        offered = true;
+        text = w->lblOpis->text();
+        QVERIFY(w->chkKopia->isChecked());
+        QVERIFY(w->Kopia->EdPlik->text().startsWith(directory + QStringLiteral("/test-wersja1-")));
+        if (!upgrade) {
+            w->ZakonczBtn->click();
+            return;
+        }
+        w->UaktualnijBtn->click();
+        for (int i = 0; i < w->Postep->count(); ++i)
+            progress.append(w->Postep->item(i)->text());
+    };
+    if (IsAdmin(user))
+        onModal<TUaktualnienieFrm>(offer);
+    QCOMPARE(m_program->Zaloguj(), working);
+    QCOMPARE(offered, IsAdmin(user));
+    QVERIFY(!actionsLeft());
+    const int version = SchemaVersion::read(*m_fixture->database().connect());
+    const QStringList backups = QDir(directory).entryList({QStringLiteral("*.fbk")});
+    if (working) {
+        QVERIFY2(text.contains(QStringLiteral("ma wersję 1, a ta wersja programu pracuje z bazą w wersji %1")
+                                   .arg(SchemaVersion::newest())),
+                 qPrintable(text));
+        QCOMPARE(version, SchemaVersion::newest());
+        QCOMPARE(backups.size(), 1);
+        QVERIFY2(progress.contains(QStringLiteral("Kopia zapasowa zapisana.")), qPrintable(progress.join('|')));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Baza danych została uaktualniona z wersji 1 do wersji %1.")
+                                                   .arg(SchemaVersion::newest())});
+        // The start-up goes on: the first company, the main window.
+        QCOMPARE(m_fixture->column(QStringLiteral("SELECT NAZWA FROM FIRMY")), QStringList{"Firma"});
+        QVERIFY(m_program->MainFrm().isVisible());
+        QCOMPARE(m_program->MainFrm().panFirma->text(), QStringLiteral(" Firma"));
+    } else {
+        QCOMPARE(version, 1);
+        QCOMPARE(backups, QStringList());
+        QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM FIRMY")), QStringLiteral("0"));
+        QCOMPARE(m_fixture->one(QStringLiteral("SELECT NEXT_ID FROM GENER")), QStringLiteral("100"));
+        QVERIFY(!m_program->MainFrm().isVisible());
+        if (IsAdmin(user))
+            QCOMPARE(messages.texts(), QStringList());
+        else
+            QCOMPARE(messages.texts(), QStringList{SchemaVersion::olderMessage(m_fixture->database().name(), 1,
+                                                                               SchemaVersion::newest())});
+    }
+    QVERIFY(unexpectedDialogs().isEmpty());
+}
+
+void TestMainWindow::newerDatabaseRefusedAtStart()
+{
+    const int newer = SchemaVersion::newest() + 1;
+    m_fixture->exec(SchemaVersion::recordStatement(newer));
+    m_program = std::make_unique<DyferonProgram>();
+    QVERIFY(!m_program->Start(m_fixture->configDirectory()));
+    QCOMPARE(messages.texts(), QStringList{SchemaVersion::newerMessage(m_fixture->database().name(), newer,
+                                                                       SchemaVersion::newest())});
+    QCOMPARE(m_fixture->one(QStringLiteral("SELECT COUNT(*) FROM FIRMY")), QStringLiteral("0"));
+    QVERIFY(unexpectedDialogs().isEmpty());
 }
 
 void TestMainWindow::versionPrintedWithoutScreenOrDatabase()

@@ -73,7 +73,9 @@ void TestSchema::tableColumns_data()
 {
     QTest::addColumn<QString>("columns");
     const auto row = [](const char *table, const char *columns) { QTest::newRow(table) << QString::fromLatin1(columns); };
-    row("FIRMY", "FIRMA_ID INTEGER!|NAZWA CHAR(80)!|DOST_COFNIJ VARCHAR(1)!|COFNIJ_SQL BLOB");
+    row("FIRMY", "FIRMA_ID INTEGER!|NAZWA CHAR(80)!|DOST_COFNIJ VARCHAR(1)!|COFNIJ_SQL BLOB|NIP VARCHAR(10)");
+    row("WYCIAGI_POZ", "FIRMA_ID INTEGER!|KOD_WAL VARCHAR(3)!|REF_WYCIAGU VARCHAR(64)!|REF_POZYCJI VARCHAR(64)!|"
+                       "TRANS_ID INTEGER|ROZLICZ_ID INTEGER|DATA_WPR DATE");
     row("RACH_WAL", "FIRMA_ID INTEGER!|KOD_WAL VARCHAR(3)!");
     row("GENER", "NEXT_ID INTEGER");
     row("OPERATOR", "OPER_ID INTEGER!|NAZWA VARCHAR(30)!|HASLO VARCHAR(40)");
@@ -163,6 +165,7 @@ void TestSchema::namedIndexes_data()
     QTest::newRow("TRANS_FIRMA_OPER_DATA") << "TRANS" << "FIRMA_ID,KOD_OPER,DATA_TRANS" << false;
     QTest::newRow("ROZLICZ_TRANS_ID") << "ROZLICZ" << "TRANS_ID" << false;
     QTest::newRow("ROZLICZ_FIRMA") << "ROZLICZ" << "FIRMA_ID" << false;
+    QTest::newRow("PK_WYCIAGI_POZ") << "WYCIAGI_POZ" << "FIRMA_ID,KOD_WAL,REF_WYCIAGU,REF_POZYCJI" << true;
 }
 
 void TestSchema::namedIndexes()
@@ -241,9 +244,11 @@ void TestSchema::deletingCompanyDeletesItsData()
                             "'2024-01-02', '2024-02-01', 4.3, 4.4, 43, 44)").arg(40 + firma).arg(firma).arg(10 + firma));
         exec(QStringLiteral("INSERT INTO KONTO (WPIS_ID, FIRMA_ID, DATA_TRANS, KOD_WAL, KWOTA_WAL, PRZEL, KURS, DOST_WAL) "
                             "VALUES (%1, %2, '2024-01-02', 'EUR', 10, 1, 4.3, 10)").arg(50 + firma).arg(firma));
+        exec(QStringLiteral("INSERT INTO WYCIAGI_POZ (FIRMA_ID, KOD_WAL, REF_WYCIAGU, REF_POZYCJI, TRANS_ID) "
+                            "VALUES (%1, 'EUR', 'W1', 'P1', %2)").arg(firma).arg(10 + firma));
     }
     exec(QStringLiteral("DELETE FROM FIRMY WHERE FIRMA_ID = 1"));
-    for (const char *table : {"RACH_WAL", "TRANS", "ROZLICZ", "RR", "SP", "KONTO"}) {
+    for (const char *table : {"RACH_WAL", "TRANS", "ROZLICZ", "RR", "SP", "KONTO", "WYCIAGI_POZ"}) {
         const QString t = QString::fromLatin1(table);
         QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FIRMA_ID = 1").arg(t)), QStringList{"0"});
         QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FIRMA_ID = 2").arg(t)), QStringList{"1"});

@@ -1,6 +1,8 @@
+#include "core/AppError.h"
 #include "core/Kwoty.h"
 #include "core/Wpisy.h"
 #include "db/Statement.h"
+#include "db/Transaction.h"
 #include "entry/ImportDokumentow.h"
 #include "documents/Kredyt.h"
 #include "documents/ListyDokumentow.h"
@@ -67,6 +69,7 @@ private slots:
     void fileProblems();
     void errorOnLastLineStoresNothing();
     void repeatedDocumentInOneFile();
+    void repeatsSkippedWhenAskedAndEveryLineReported();
     void tableAWeekOldStillProposed();
     void everyErrorListed();
     void sameRowsAsTheDialogs();
@@ -267,6 +270,51 @@ void TestImportDokumentow::repeatedDocumentInOneFile()
     const ImportDokumentow::Wynik w = importuj({"S;EUR;A;FV 1;2024-03-04;100;0;4,3;;;;", "+;EUR;Bank;WB 1;2024-03-04;100;;4,3;;;;",
                                                 "+;EUR;Bank;WB 1;2024-03-04;100;;4,3;;;;", "S;EUR;A;FV 1;2024-03-05;100;0;4,3;;;;"});
     QCOMPARE(w.bledy, QStringList{"Wiersz 5: Dokument FV 1 od A jest już w bazie z dnia 04-03-2024."});
+    QCOMPARE(stan(), QStringList());
+}
+
+void TestImportDokumentow::repeatsSkippedWhenAskedAndEveryLineReported()
+{
+    QStringList bledy;
+    const auto wiersze = PlikWpisow::Wczytaj(
+        (QStringList{Naglowek, "S;EUR;A;FV 1;2024-03-04;100;0;4,3;;;;", "S;EUR;A;FV 1;2024-03-05;100;0;4,3;;;;",
+                     "R;;;WB 1;2024-03-11;50;;4,31;;FV 1;T;", "+;EUR;Bank;WB 2;2024-03-12;10;;4,3;;;;"})
+            .join(QLatin1Char('\n'))
+            .toUtf8(),
+        bledy);
+    QVERIFY(bledy.isEmpty());
+    QStringList widziane;
+    ImportDokumentow::Opcje opcje;
+    opcje.pominPowtorzone = true;
+    // What the caller records runs in the import's transaction, with the ids.
+    opcje.poWierszu = [&](db::Transaction &t, const PlikWpisow::Wiersz &w, const ImportDokumentow::Wpisany &wp) {
+        db::Statement q(t, QStringLiteral("select count(*) from TRANS where TRANS_ID in (:A, :B)"));
+        q.setParameter(QStringLiteral("A"), wp.transId);
+        q.setParameter(QStringLiteral("B"), wp.wplataTransId);
+        q.execute();
+        QVERIFY(q.fetch());
+        widziane.append(QStringLiteral("%1 %2 %3 %4").arg(w.numer).arg(wp.transId != 0).arg(wp.rozliczId != 0).arg(
+                            q.value(0).asInt()));
+    };
+    ImportDokumentow import(m_s->sesja(), m_kursy);
+    const ImportDokumentow::Wynik w = import.Importuj(m_s->firmaId(), wiersze, false, opcje);
+    QVERIFY2(w.zapisano, qPrintable(w.bledy.join('\n')));
+    QCOMPARE(w.pominiete, QStringList{"Wiersz 3: Dokument FV 1 od A jest już w bazie z dnia 04-03-2024."});
+    // The sale, its settlement with the deposit, the deposit of its own line.
+    QCOMPARE(widziane, (QStringList{"2 1 0 1", "4 0 1 1", "5 1 0 1"}));
+    QCOMPARE(w.wpisane.size(), size_t(3));
+    QCOMPARE(m_s->one(QStringLiteral("select count(*) from TRANS")), QStringLiteral("3"));
+
+    // An error raised by the caller's record is an error of its line: nothing is kept.
+    opcje.poWierszu = [](db::Transaction &, const PlikWpisow::Wiersz &w, const ImportDokumentow::Wpisany &) {
+        if (w.numer == 5)
+            throw core::AppError(QStringLiteral("pozycja wyciągu była już wczytana"));
+    };
+    m_s->exec(QStringLiteral("delete from ROZLICZ"));
+    m_s->exec(QStringLiteral("delete from TRANS"));
+    const ImportDokumentow::Wynik drugi = import.Importuj(m_s->firmaId(), wiersze, false, opcje);
+    QCOMPARE(drugi.bledy, QStringList{"Wiersz 5: pozycja wyciągu była już wczytana"});
+    QVERIFY(!drugi.zapisano);
     QCOMPARE(stan(), QStringList());
 }
 

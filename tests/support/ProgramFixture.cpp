@@ -12,7 +12,7 @@ using namespace core;
 
 const QString ProgramFixture::AdminPassword = QStringLiteral("tajne12");
 
-ProgramFixture::ProgramFixture()
+ProgramFixture::ProgramFixture(TempDatabase::Schema schema) : m_db(QString(), schema)
 {
     m_configDirectory = m_dir.path();
     QFile ini(m_dir.filePath(QStringLiteral("Dyferon.ini")));

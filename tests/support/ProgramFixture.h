@@ -10,7 +10,7 @@
 class ProgramFixture
 {
 public:
-    ProgramFixture();
+    explicit ProgramFixture(TempDatabase::Schema schema = TempDatabase::Schema::Current);
 
     const QString &configDirectory() const { return m_configDirectory; }
     TempDatabase &database() { return m_db; }

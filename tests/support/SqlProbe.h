@@ -21,4 +21,13 @@ public:
     static QString one(db::Connection &connection, const QString &sql);
     // Runs one statement and commits it; rolls back and raises on failure.
     static void exec(db::Connection &connection, const QString &sql);
+
+    // The schema as lines to compare: every column of every table and view
+    // (position, type, length, scale, nullability, default, collation),
+    // every index with its columns or expression, every constraint, trigger
+    // and view text, and the generators.
+    static QStringList metadata(db::Connection &connection);
+    // Every row of every table of the program (not the work tables), each
+    // line "TABLE: values" as rows() writes them, in the order of all columns.
+    static QStringList allRows(db::Connection &connection);
 };

@@ -12,7 +12,15 @@ using namespace db;
 const QString TempDatabase::User = QStringLiteral("SYSDBA");
 const QString TempDatabase::Password = QStringLiteral("test-haslo");
 
-TempDatabase::TempDatabase(const QString &serverPrefix)
+QString TempDatabase::versionOneScript()
+{
+    QFile f(QStringLiteral(DYFERON_SCHEMA_V1));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", DYFERON_SCHEMA_V1);
+    return QString::fromUtf8(f.readAll());
+}
+
+TempDatabase::TempDatabase(const QString &serverPrefix, Schema schema)
 {
     if (!m_dir.isValid())
         qFatal("cannot create a temporary directory");
@@ -20,7 +28,10 @@ TempDatabase::TempDatabase(const QString &serverPrefix)
     m_name = serverPrefix + m_path;
     db::Connection connection;
     connection.create(m_name, User, Password, db::Connection::CreateOptions{false, 8192});
-    db::SchemaScript::apply(connection);
+    if (schema == Schema::Version1)
+        db::SchemaScript::apply(connection, versionOneScript());
+    else
+        db::SchemaScript::apply(connection);
     connection.close();
 }
 

@@ -12,7 +12,12 @@
 class TempDatabase
 {
 public:
-    explicit TempDatabase(const QString &serverPrefix = {});
+    enum class Schema {
+        Current,  // the program's schema script
+        Version1, // the first schema, as databases were made before versions (tests/db/data/schema-v1.sql)
+    };
+
+    explicit TempDatabase(const QString &serverPrefix = {}, Schema schema = Schema::Current);
     ~TempDatabase();
 
     // The name to connect with: a path, or "host/port:path" through a server.
@@ -31,6 +36,8 @@ public:
 
     static const QString User;
     static const QString Password;
+    // The script of the first schema version.
+    static QString versionOneScript();
 
 private:
     QTemporaryDir m_dir;

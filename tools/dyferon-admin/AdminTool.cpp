@@ -5,10 +5,15 @@
 #include "core/TerminationSignals.h"
 #include "core/WersjaProgramu.h"
 #include "db/Connection.h"
+#include "db/DatabaseBackup.h"
 #include "db/DatabaseInit.h"
+#include "db/DatabaseRestore.h"
+#include "db/FbClient.h"
 #include "db/DbError.h"
 #include "db/DbSession.h"
 #include "db/Konfig.h"
+#include "db/SchemaUpgrade.h"
+#include "db/SchemaVersion.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "entry/ImportDokumentow.h"
@@ -27,7 +32,9 @@
 #include "TerminalPrompt.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -101,6 +108,12 @@ int AdminTool::run(const QStringList &arguments)
         return importDocuments(rest);
     if (command == QLatin1String("report"))
         return report(rest);
+    if (command == QLatin1String("upgrade-db"))
+        return upgradeDb(rest);
+    if (command == QLatin1String("backup"))
+        return backup(rest);
+    if (command == QLatin1String("restore"))
+        return restore(rest);
     if (command == QLatin1String("check-rates"))
         return checkRates(rest);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
@@ -142,6 +155,14 @@ int AdminTool::usage(int code)
          "                       --kind rr|rr-det|sp|sp-det|konto --out KATALOG\n"
          "      zapisuje raport miesiąca firmy (albo każdej firmy) w pliku PDF w katalogu;\n"
          "      firmę bez danych do raportu pomija\n"
+         "  dyferon-admin upgrade-db --config PLIK [--no-backup]\n"
+         "      uaktualnia bazę do wersji tego programu (kod wyjścia 0: uaktualniona albo już\n"
+         "      aktualna, 1: błąd); przedtem wykonuje kopię zapasową obok bazy, chyba że --no-backup\n"
+         "  dyferon-admin backup --config PLIK --out PLIK.fbk\n"
+         "      kopia zapasowa bazy (usługą serwera Firebird, spójna także w czasie pracy innych)\n"
+         "  dyferon-admin restore --in PLIK.fbk --database NAZWA [--replace] [--user NAZWA] [--password-file PLIK]\n"
+         "      odtwarza bazę z kopii; istniejącą bazę zastępuje tylko z --replace i tylko wtedy,\n"
+         "      gdy nikt jej nie używa\n"
          "  dyferon-admin check-rates --config PLIK (--company NAZWA|ID | --all) --month RRRR-MM\n"
          "                            [--out KATALOG]\n"
          "      sprawdza kursy dokumentów, operacji i rozliczeń miesiąca z tabelami NBP w bazie;\n"
@@ -256,7 +277,12 @@ int AdminTool::info(const QStringList &arguments)
         s.execute();
         s.fetch();
         const QString last = DataNaStr(s.value(3).asDate());
+        const int wersja = SchemaVersion::read(t);
         m_out << "Baza danych: " << baza.nazwa << "\n"
+              << "Wersja bazy: " << wersja;
+        if (wersja != SchemaVersion::newest())
+            m_out << " (program pracuje z wersją " << SchemaVersion::newest() << ")";
+        m_out << "\n"
               << "Firmy: " << s.value(0).asInt() << "\n"
               << "Użytkownicy: " << s.value(1).asInt() << "\n"
               << "Kursy walut: " << s.value(2).asInt() << "\n"
@@ -307,6 +333,8 @@ int AdminTool::importRates(const QStringList &arguments)
     try {
         db::DbSession sesja;
         sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        if (!versionMatches(sesja.Database()))
+            return 1;
         // After the database client, which catches SIGINT and SIGTERM itself:
         // a request to end stops the run between two tables.
         TerminationSignals sygnaly;
@@ -390,6 +418,8 @@ int AdminTool::post(const QStringList &arguments)
     try {
         db::DbSession sesja;
         sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        if (!versionMatches(sesja.Database()))
+            return 1;
         // After the database client, which catches SIGINT and SIGTERM itself:
         // a request to end stops the run, which then changes nothing.
         TerminationSignals sygnaly;
@@ -436,6 +466,8 @@ int AdminTool::unpost(const QStringList &arguments)
     try {
         db::DbSession sesja;
         sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        if (!versionMatches(sesja.Database()))
+            return 1;
         TerminationSignals sygnaly;
         const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), false);
         if (firmy.isEmpty())
@@ -474,6 +506,8 @@ int AdminTool::importDocuments(const QStringList &arguments)
     try {
         db::DbSession sesja;
         sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        if (!versionMatches(sesja.Database()))
+            return 1;
         const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), false);
         if (firmy.isEmpty())
             return 1;
@@ -541,6 +575,8 @@ int AdminTool::report(const QStringList &arguments)
     try {
         db::DbSession sesja;
         sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        if (!versionMatches(sesja.Database()))
+            return 1;
         const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), parser.isSet(all));
         if (firmy.isEmpty())
             return 1;
@@ -582,6 +618,163 @@ int AdminTool::report(const QStringList &arguments)
     }
 }
 
+bool AdminTool::parseConfig(QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Plik Dyferon.ini."), QStringLiteral("PLIK"));
+    parser.addOption(config);
+    if (!parser.parse(arguments)) {
+        fail(parser.errorText());
+        return false;
+    }
+    if (!parser.isSet(config)) {
+        fail(QStringLiteral("Należy podać plik konfiguracyjny: --config PLIK."));
+        return false;
+    }
+    if (!KonfigZPliku(parser.value(config))) {
+        fail(KonfigErr);
+        return false;
+    }
+    return true;
+}
+
+bool AdminTool::versionMatches(db::Connection &connection)
+{
+    const int wersja = SchemaVersion::read(connection);
+    switch (SchemaVersion::match(wersja)) {
+    case SchemaVersion::Match::Current:
+        return true;
+    case SchemaVersion::Match::Newer:
+        fail(SchemaVersion::newerMessage(connection.databaseName(), wersja, SchemaVersion::newest()));
+        return false;
+    case SchemaVersion::Match::Older:
+        break;
+    }
+    fail(QStringLiteral("Baza danych %1 ma wersję %2, a ten program pracuje z bazą w wersji %3.\n"
+                        "Należy ją najpierw uaktualnić: dyferon-admin upgrade-db --config %4")
+             .arg(connection.databaseName())
+             .arg(wersja)
+             .arg(SchemaVersion::newest())
+             .arg(KonfigPlik()));
+    return false;
+}
+
+int AdminTool::upgradeDb(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption noBackup(QStringLiteral("no-backup"), QStringLiteral("Bez kopii zapasowej przed uaktualnieniem."));
+    parser.addOption(noBackup);
+    if (!parseConfig(parser, arguments))
+        return 1;
+    try {
+        db::Connection connection;
+        connection.open(DatabaseFile, DatabaseUser, DatabasePassword);
+        const int wersja = SchemaVersion::read(connection);
+        m_out << "Baza danych: " << DatabaseFile << ", wersja " << wersja << "\n";
+        switch (SchemaVersion::match(wersja)) {
+        case SchemaVersion::Match::Current:
+            m_out << "Baza jest aktualna (wersja " << wersja << "); nic nie zmieniono.\n";
+            m_out.flush();
+            connection.close();
+            return 0;
+        case SchemaVersion::Match::Newer:
+            return fail(SchemaVersion::newerMessage(DatabaseFile, wersja, SchemaVersion::newest()));
+        case SchemaVersion::Match::Older:
+            break;
+        }
+        if (!parser.isSet(noBackup)) {
+            const QString plik = DatabaseBackup::suggestedFile(DatabaseFile, QDateTime::currentDateTime(), wersja);
+            m_out << "Kopia zapasowa przed uaktualnieniem: " << plik << "\n";
+            m_out.flush();
+            const DatabaseBackup::Result kopia = DatabaseBackup::run(DatabaseFile, DatabaseUser, DatabasePassword, plik);
+            m_out << "Zapisano kopię: " << DatabaseBackup::sizeText(kopia.bytes) << "\n";
+        }
+        const SchemaUpgrade::Result wynik = SchemaUpgrade::apply(connection, [this](const QString &linia) {
+            m_out << linia << "\n";
+            m_out.flush();
+        });
+        m_out << "Uaktualniono bazę z wersji " << wynik.from << " do wersji " << wynik.to << ".\n";
+        m_out.flush();
+        connection.close();
+        return 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+int AdminTool::backup(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Plik kopii zapasowej."), QStringLiteral("PLIK.fbk"));
+    parser.addOption(out);
+    if (!parseConfig(parser, arguments))
+        return 1;
+    if (!parser.isSet(out))
+        return fail(QStringLiteral("Należy podać plik kopii zapasowej: --out PLIK.fbk."));
+    try {
+        // After the database client, which catches SIGINT and SIGTERM
+        // itself: a request to end stops the backup and leaves no file.
+        db::FbClient::instance();
+        TerminationSignals sygnaly;
+        QElapsedTimer czas;
+        czas.start();
+        qint64 pokazane = 0;
+        m_out << "Kopia zapasowa bazy " << DatabaseFile << " do pliku " << parser.value(out) << "\n";
+        m_out.flush();
+        const DatabaseBackup::Result wynik = DatabaseBackup::run(
+            DatabaseFile, DatabaseUser, DatabasePassword, parser.value(out),
+            [this, &pokazane](qint64 bajty) {
+                // A line for every 4 MB written.
+                if (bajty - pokazane >= 4 * 1024 * 1024) {
+                    pokazane = bajty;
+                    m_out << "  zapisano " << DatabaseBackup::sizeText(bajty) << "\n";
+                    m_out.flush();
+                }
+            },
+            [] { return TerminationSignals::requested(); });
+        m_out << "Zapisano kopię zapasową: " << wynik.file << " (" << DatabaseBackup::sizeText(wynik.bytes) << ", "
+              << QString::number(czas.elapsed() / 1000.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) << " s)\n";
+        m_out.flush();
+        return 0;
+    } catch (const AppError &e) {
+        // The engine's backup may still run: it ends before the process does.
+        db::FbClient::instance().shutdown(30);
+        return fail(e.message());
+    }
+}
+
+int AdminTool::restore(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption in(QStringLiteral("in"), QStringLiteral("Plik kopii zapasowej."), QStringLiteral("PLIK.fbk"));
+    const QCommandLineOption replace(QStringLiteral("replace"), QStringLiteral("Zastępuje istniejącą bazę (nieużywaną)."));
+    parser.addOptions({in, replace});
+    Baza baza;
+    if (!parseDatabase(parser, arguments, baza))
+        return 1;
+    if (!parser.isSet(in))
+        return fail(QStringLiteral("Należy podać plik kopii zapasowej: --in PLIK.fbk."));
+    try {
+        m_out << "Odtwarzanie bazy " << baza.nazwa << " z kopii " << parser.value(in) << "\n";
+        m_out.flush();
+        DatabaseRestore::run(parser.value(in), baza.nazwa, baza.uzytkownik, baza.haslo, parser.isSet(replace),
+                             [this](const QString &linia) {
+                                 m_out << linia << "\n";
+                                 m_out.flush();
+                             });
+        db::Connection connection;
+        connection.open(baza.nazwa, baza.uzytkownik, baza.haslo);
+        const int wersja = SchemaVersion::read(connection);
+        connection.close();
+        m_out << "Odtworzono bazę danych: " << baza.nazwa << " (wersja " << wersja << ")\n";
+        if (SchemaVersion::match(wersja) == SchemaVersion::Match::Older)
+            m_out << "Przed pracą bazę należy uaktualnić: dyferon-admin upgrade-db\n";
+        m_out.flush();
+        return 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
 int AdminTool::checkRates(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -605,6 +798,8 @@ int AdminTool::checkRates(const QStringList &arguments)
     try {
         db::DbSession sesja;
         sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        if (!versionMatches(sesja.Database()))
+            return 1;
         const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), parser.isSet(all));
         if (firmy.isEmpty())
             return 1;

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 namespace db {
+class Connection;
 class DbSession;
 }
 
@@ -37,10 +38,18 @@ private:
     int unpost(const QStringList &arguments);
     int importDocuments(const QStringList &arguments);
     int report(const QStringList &arguments);
+    int upgradeDb(const QStringList &arguments);
+    int backup(const QStringList &arguments);
+    int restore(const QStringList &arguments);
+    // Whether the database has the program's schema version; the reason
+    // (and what to do) printed when it has not.
+    bool versionMatches(db::Connection &connection);
     int checkRates(const QStringList &arguments);
     // Adds --config and --company, parses the arguments and reads the
     // configuration; false (the reason printed) when they are wrong.
     bool parseCompany(QCommandLineParser &parser, const QStringList &arguments, bool companyRequired);
+    // Adds --config, parses the arguments and reads the configuration.
+    bool parseConfig(QCommandLineParser &parser, const QStringList &arguments);
     // The companies the --company (or --all) option names, in name order:
     // id and name. Empty when there is none (the reason printed).
     QList<QPair<int, QString>> companies(db::DbSession &sesja, const QString &company, bool all);

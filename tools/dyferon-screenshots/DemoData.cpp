@@ -44,9 +44,9 @@ void DemoData::firmyIUzytkownicy()
     };
     okna.Kartoteka.Otworz_Firmy();
     if (!okna.Firmy.JestFirma(Spolka))
-        okna.Firmy.Zapisz(0, Spolka, waluty({twEUR, twUSD, twGBP, twCHE}));
+        okna.Firmy.Zapisz(0, Spolka, QStringLiteral("5261040828"), waluty({twEUR, twUSD, twGBP, twCHE}));
     if (!okna.Firmy.JestFirma(QStringLiteral("Żuraw i Wspólnicy s.c.")))
-        okna.Firmy.Zapisz(0, QStringLiteral("Żuraw i Wspólnicy s.c."), waluty({twEUR, twCHE, twCZK}));
+        okna.Firmy.Zapisz(0, QStringLiteral("Żuraw i Wspólnicy s.c."), QString(), waluty({twEUR, twCHE, twCZK}));
     m_firma = dm.readScalar({QStringLiteral("SELECT FIRMA_ID FROM FIRMY WHERE NAZWA = ") + sqlStr(Spolka)}).asInt();
     Uzytkownicy users(dm);
     users.OtworzOperator();

@@ -31,8 +31,11 @@
 #include "app/logic/FirmyLogika.h"
 #include "app/logic/Uzytkownicy.h"
 #include "app/windows/DyferonProgram.h"
+#include "app/windows/KopiaZPostepem.h"
 #include "app/windows/TAboutFrm.h"
 #include "app/windows/TFirmaFrm.h"
+#include "app/windows/TKopiaZapasowaFrm.h"
+#include "app/windows/TUaktualnienieFrm.h"
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TMainFrm.h"
 #include "app/windows/TNowaBazaFrm.h"
@@ -169,6 +172,24 @@ int ScreenshotTour::run()
     captureModal(QStringLiteral("password-change"), [&] { okna.ZmianaHaslaFrm->Execute(); }, [](QWidget *w) {
         static_cast<TZmianaHaslaFrm *>(w)->EdObecne->setText(QStringLiteral("obecne-haslo"));
     });
+
+    // The administrator's backup, taken into a throwaway directory, with its result.
+    {
+        QTemporaryDir kopie;
+        captureModal(QStringLiteral("backup"), [&] { okna.KopiaZapasowaFrm->Execute(); }, [&](QWidget *w) {
+            auto *okno = static_cast<TKopiaZapasowaFrm *>(w);
+            ZgodaNaWszystko zgoda;
+            okno->Kopia->EdPlik->setText(kopie.filePath(QStringLiteral("dyferon-kopia.fbk")));
+            okno->WykonajBtnClick();
+            if (okno->Wynik().isEmpty())
+                std::fprintf(stderr, "the demo backup failed: %s\n", qPrintable(zgoda.komunikaty.join(QLatin1Char('\n'))));
+        });
+    }
+    // The offer a version-1 database brings at start-up, as the administrator sees it.
+    okna.UaktualnienieFrm->Przygotuj(1);
+    okna.UaktualnienieFrm->show();
+    save(okna.UaktualnienieFrm, QStringLiteral("upgrade-offer"));
+    okna.UaktualnienieFrm->hide();
 
     // The documents workspace on each of its pages, and its dialogs.
     using documents::TDokumTbl;

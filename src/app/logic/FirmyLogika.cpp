@@ -1,8 +1,10 @@
 #include "app/logic/FirmyLogika.h"
 
 #include "app/logic/KartotekaFirm.h"
+#include "app/logic/NumerNip.h"
 #include "app/logic/RachunkiFirmy.h"
 #include "core/AppError.h"
+#include "core/SqlLiterals.h"
 #include "core/MessageSink.h"
 #include "core/Teksty.h"
 #include "core/Win1250.h"
@@ -48,7 +50,8 @@ QList<bool> FirmyLogika::WalutyFirmy(int firmaId)
     return waluty;
 }
 
-FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, const QList<bool> &waluty)
+FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, const QString &nipPola,
+                                      const QList<bool> &waluty)
 {
     Wynik w;
     const bool edycja = firmaId != 0;
@@ -70,6 +73,11 @@ FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, co
     }
     if ((!edycja && JestFirma(nazwa)) || (edycja && JestFirmaEdyc(nazwa, firmaId))) {
         w.ostrzezenie = QStringLiteral("Nazwa firmy nie może się powtarzać.");
+        return w;
+    }
+    const NumerNip::Wynik nip = NumerNip::Sprawdz(nipPola);
+    if (!nip.ostrzezenie.isEmpty()) {
+        w.ostrzezenie = nip.ostrzezenie;
         return w;
     }
     if (!waluty.contains(true)) {
@@ -105,7 +113,7 @@ FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, co
         return w;
 
     const int id = edycja ? firmaId : m_sesja.NextId();
-    zapiszFirme(edycja, id, nazwa, dodac, usunac);
+    zapiszFirme(edycja, id, nazwa, nip.nip, dodac, usunac);
     w.zmodyfikowano = true;
     w.nowaFirmaId = edycja ? 0 : id;
     // The list shows the company as stored, positioned on it.
@@ -113,27 +121,33 @@ FirmyLogika::Wynik FirmyLogika::Zapisz(int firmaId, const QString &nazwaPola, co
     return w;
 }
 
-void FirmyLogika::zapiszFirme(bool edycja, int firmaId, const QString &nazwa, const QStringList &dodac,
-                              const QStringList &usunac)
+void FirmyLogika::zapiszFirme(bool edycja, int firmaId, const QString &nazwa, const QString &nip,
+                              const QStringList &dodac, const QStringList &usunac)
 {
-    // The company and its accounts: all of it or nothing.
+    // The company, its tax number and its accounts: all of it or nothing.
+    const db::Value nipWartosc = nip.isEmpty() ? db::Value() : db::Value(nip);
     db::TransactionScope zapis(m_zapis);
     if (!edycja) {
-        db::Statement s(m_zapis, QStringLiteral("INSERT INTO FIRMY (FIRMA_ID, NAZWA, DOST_COFNIJ) VALUES (:Firma_Id, :Nazwa, 'N')"));
+        db::Statement s(m_zapis, QStringLiteral("INSERT INTO FIRMY (FIRMA_ID, NAZWA, NIP, DOST_COFNIJ)\n"
+                                                "VALUES (:Firma_Id, :Nazwa, :Nip, 'N')"));
         s.setParameter(QStringLiteral("Firma_Id"), firmaId);
         s.setParameter(QStringLiteral("Nazwa"), nazwa);
+        s.setParameter(QStringLiteral("Nip"), nipWartosc);
         s.execute();
     } else {
-        db::Statement q(m_zapis, QStringLiteral("SELECT NAZWA FROM FIRMY WHERE FIRMA_ID = :Firma_Id"));
+        db::Statement q(m_zapis, QStringLiteral("SELECT NAZWA, NIP FROM FIRMY WHERE FIRMA_ID = :Firma_Id"));
         q.setParameter(QStringLiteral("Firma_Id"), firmaId);
         q.execute();
         if (!q.fetch())
             throw AppError(QStringLiteral("Firmy nie ma już w wykazie."));
-        const bool zmiana = q.value(0).asString().trimmed() != nazwa;
+        // The row is written only when it changes: a company being posted
+        // keeps its row locked, and its accounts may still be edited.
+        const bool zmiana = q.value(0).asString().trimmed() != nazwa || q.value(1).asString().trimmed() != nip;
         q.close();
         if (zmiana) {
-            db::Statement s(m_zapis, QStringLiteral("UPDATE FIRMY SET NAZWA = :Nazwa WHERE FIRMA_ID = :Firma_Id"));
+            db::Statement s(m_zapis, QStringLiteral("UPDATE FIRMY SET NAZWA = :Nazwa, NIP = :Nip WHERE FIRMA_ID = :Firma_Id"));
             s.setParameter(QStringLiteral("Nazwa"), nazwa);
+            s.setParameter(QStringLiteral("Nip"), nipWartosc);
             s.setParameter(QStringLiteral("Firma_Id"), firmaId);
             s.execute();
         }
@@ -155,6 +169,13 @@ void FirmyLogika::zapiszFirme(bool edycja, int firmaId, const QString &nazwa, co
         dodaj.execute();
     }
     zapis.commit();
+}
+
+QString FirmyLogika::Nip(int firmaId)
+{
+    return m_sesja.readScalar({QStringLiteral("SELECT NIP FROM FIRMY"), QStringLiteral("WHERE FIRMA_ID=") + QString::number(firmaId)})
+        .asString()
+        .trimmed();
 }
 
 FirmyLogika::Przyciski FirmyLogika::UstawPrzyciski()

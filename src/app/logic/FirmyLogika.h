@@ -63,7 +63,11 @@ public:
     // refused; removing empty ones is asked first. The company and its
     // accounts are stored in one transaction; the list is then reopened on
     // the company.
-    Wynik Zapisz(int firmaId, const QString &nazwaPola, const QList<bool> &waluty);
+    // The tax number is checked (NumerNip) and stored with the company.
+    Wynik Zapisz(int firmaId, const QString &nazwaPola, const QString &nipPola, const QList<bool> &waluty);
+
+    // The company's tax number (ten digits, empty when it has none).
+    QString Nip(int firmaId);
 
     // The state of the company list's buttons.
     Przyciski UstawPrzyciski();
@@ -81,7 +85,7 @@ public:
 
 private:
     Firma pierwsza() const;
-    void zapiszFirme(bool edycja, int firmaId, const QString &nazwa, const QStringList &dodac,
+    void zapiszFirme(bool edycja, int firmaId, const QString &nazwa, const QString &nip, const QStringList &dodac,
                      const QStringList &usunac);
 
     db::DbSession &m_sesja;

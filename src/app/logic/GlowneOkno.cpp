@@ -1,6 +1,7 @@
 #include "app/logic/GlowneOkno.h"
 
 #include "app/logic/KartotekaFirm.h"
+#include "app/logic/KopiaZapasowa.h"
 #include "core/Daty.h"
 #include "core/Teksty.h"
 #include "rates/KursyNbp.h"
@@ -13,6 +14,7 @@ GlowneOkno::Menu GlowneOkno::UstawMenu(KartotekaFirm &firmy, const QString &uzyt
 {
     Menu m;
     m.uzytkownicyWidoczne = IsAdmin(uzytkownik);
+    m.kopiaZapasowaWidoczna = KopiaZapasowa::Dozwolona(uzytkownik);
     m.odksiegowanieAktywne = firmy.MoznaCofnacKsiegowanie(firmaId);
     return m;
 }

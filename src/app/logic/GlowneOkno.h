@@ -19,6 +19,7 @@ public:
     struct Menu
     {
         bool uzytkownicyWidoczne = false; // "&Użytkownicy": the administrator only
+        bool kopiaZapasowaWidoczna = false; // "Kopia zapasowa bazy...": the administrator only
         bool odksiegowanieAktywne = false; // the company's last posting can be undone
     };
 

@@ -4,8 +4,14 @@
 #include "app/windows/TMainFrm.h"
 #include "app/windows/TNowaBazaFrm.h"
 #include "app/windows/TOkna.h"
+#include "app/windows/TUaktualnienieFrm.h"
+#include "app/logic/KopiaZapasowa.h"
+#include "core/Komunikaty.h"
+#include "core/TGlobal.h"
 #include "core/TerminationSignals.h"
 #include "core/gui/UserAction.h"
+#include "db/Konfig.h"
+#include "db/SchemaVersion.h"
 #include "db/MiejscaKonfiguracji.h"
 #include "db/Tdm.h"
 
@@ -68,8 +74,26 @@ bool DyferonProgram::Zaloguj()
     if (core::TerminationSignals::requested() || !m_okna->LoginFrm->Autoryzacja()
         || core::TerminationSignals::requested())
         return false;
+    if (!BazaAktualna())
+        return false;
     m_main->show();
     return true;
+}
+
+// A database older than the program: the administrator may upgrade it now,
+// anybody else is told to ask for that; nothing is written meanwhile.
+bool DyferonProgram::BazaAktualna()
+{
+    switch (KopiaZapasowa::PrzyStarcie(m_dm->WymagaUaktualnienia(), core::App_Operator)) {
+    case KopiaZapasowa::Start::Praca:
+        return true;
+    case KopiaZapasowa::Start::Odmowa:
+        core::Blad(SchemaVersion::olderMessage(DatabaseFile, m_dm->WersjaBazy(), SchemaVersion::newest()));
+        return false;
+    case KopiaZapasowa::Start::Uaktualnienie:
+        break;
+    }
+    return m_okna->UaktualnienieFrm->Execute() && !core::TerminationSignals::requested();
 }
 
 void DyferonProgram::Zakoncz()

@@ -44,6 +44,8 @@ public:
     TOkna &Okna() { return *m_okna; }
 
 private:
+    bool BazaAktualna();
+
     std::unique_ptr<TMainFrm> m_main;
     std::unique_ptr<db::Tdm> m_dm;
     std::unique_ptr<TOkna> m_okna;

@@ -1,6 +1,7 @@
 #include "app/windows/TFirmaFrm.h"
 
 #include "app/logic/FirmyLogika.h"
+#include "app/logic/NumerNip.h"
 #include "core/gui/DialogStyle.h"
 #include "core/gui/UserAction.h"
 #include "core/Komunikaty.h"
@@ -24,6 +25,12 @@ TFirmaFrm::TFirmaFrm(FirmyLogika &firmy, QWidget *parent) : QDialog(parent), m_f
     EdNazwa->setObjectName(QStringLiteral("EdNazwa"));
     auto *lblNazwa = new QLabel(QStringLiteral("&Nazwa firmy"), this);
     lblNazwa->setBuddy(EdNazwa);
+    EdNip = new QLineEdit(this);
+    EdNip->setObjectName(QStringLiteral("EdNip"));
+    EdNip->setMaxLength(20);
+    EdNip->setPlaceholderText(QStringLiteral("np. 123-456-32-18"));
+    auto *lblNip = new QLabel(QStringLiteral("N&IP (nieobowiązkowy)"), this);
+    lblNip->setBuddy(EdNip);
     auto *ramka = new QGroupBox(QStringLiteral("Wykonuje transakcje w walutach"), this);
     ListaWAL = new QListWidget(ramka);
     ListaWAL->setObjectName(QStringLiteral("ListaWAL"));
@@ -36,6 +43,8 @@ TFirmaFrm::TFirmaFrm(FirmyLogika &firmy, QWidget *parent) : QDialog(parent), m_f
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblNazwa);
     layout->addWidget(EdNazwa);
+    layout->addWidget(lblNip);
+    layout->addWidget(EdNip);
     layout->addSpacing(6);
     layout->addWidget(ramka);
     layout->addLayout(DialogStyle::buttonRow({ZapiszBtn, AnulujBtn}));
@@ -61,6 +70,7 @@ void TFirmaFrm::Dopisz()
     Firma_Id = 0;
     setWindowTitle(QStringLiteral("Nowa firma"));
     EdNazwa->clear();
+    EdNip->clear();
     wypelnijListe(QList<bool>(LiczbaWalut, false));
     EdNazwa->setFocus();
     exec();
@@ -73,6 +83,7 @@ void TFirmaFrm::Popraw(int firmaId, const QString &nazwa)
     Firma_Id = firmaId;
     setWindowTitle(QStringLiteral("Poprawa danych firmy"));
     EdNazwa->setText(nazwa.trimmed());
+    EdNip->setText(NumerNip::Format(m_firmy.Nip(firmaId)));
     wypelnijListe(m_firmy.WalutyFirmy(firmaId));
     EdNazwa->setFocus();
     exec();
@@ -83,7 +94,7 @@ void TFirmaFrm::PostBtnClick()
     QList<bool> zaznaczone;
     for (int i = 0; i < ListaWAL->count(); ++i)
         zaznaczone.append(ListaWAL->item(i)->checkState() == Qt::Checked);
-    const FirmyLogika::Wynik w = m_firmy.Zapisz(Edycja ? Firma_Id : 0, EdNazwa->text(), zaznaczone);
+    const FirmyLogika::Wynik w = m_firmy.Zapisz(Edycja ? Firma_Id : 0, EdNazwa->text(), EdNip->text(), zaznaczone);
     if (!w.ostrzezenie.isEmpty()) {
         Uwaga(w.ostrzezenie);
         return;

@@ -25,6 +25,7 @@ public:
     int NewFirmaId() const { return FNewFirma_Id; }
 
     QLineEdit *EdNazwa;
+    QLineEdit *EdNip;
     QListWidget *ListaWAL;
     QPushButton *ZapiszBtn;
     QPushButton *AnulujBtn;

@@ -5,6 +5,7 @@
 #include "app/windows/AppIcon.h"
 #include "app/windows/TAboutFrm.h"
 #include "app/windows/TFirmyTbl.h"
+#include "app/windows/TKopiaZapasowaFrm.h"
 #include "app/windows/TOkna.h"
 #include "app/windows/TOperatorzyFrm.h"
 #include "app/windows/TWybierzFirmaFrm.h"
@@ -156,6 +157,7 @@ void TMainFrm::buildMenu()
     mnuFirmy = system->addAction(QStringLiteral("Firmy"), this, UserAction::slot(this, &TMainFrm::actFirmy));
     mnuUzytkownicy = system->addAction(QStringLiteral("&Użytkownicy"), this, UserAction::slot(this, &TMainFrm::actUzytkownicy));
     mnuZmianaHasla = system->addAction(QStringLiteral("Zmiana &hasła"), this, UserAction::slot(this, &TMainFrm::actZmianaHasla));
+    mnuKopiaZapasowa = system->addAction(QStringLiteral("Kopia zapasowa bazy..."), this, UserAction::slot(this, &TMainFrm::actKopiaZapasowa));
     system->addSeparator();
     mnuZakoncz = system->addAction(QStringLiteral("&Zakończ"), this, UserAction::slot(this, &TMainFrm::actZakoncz));
 
@@ -203,6 +205,7 @@ void TMainFrm::UstawMenu()
 {
     const GlowneOkno::Menu m = GlowneOkno::UstawMenu(m_okna->Kartoteka, App_Operator, Global.aktFirmaId());
     mnuUzytkownicy->setVisible(m.uzytkownicyWidoczne);
+    mnuKopiaZapasowa->setVisible(m.kopiaZapasowaWidoczna);
     mnuOdksieguj->setEnabled(m.odksiegowanieAktywne);
 }
 
@@ -258,6 +261,12 @@ void TMainFrm::actFirmy()
 void TMainFrm::actUzytkownicy()
 {
     m_okna->OperatorzyFrm->Execute();
+    FormActivate();
+}
+
+void TMainFrm::actKopiaZapasowa()
+{
+    m_okna->KopiaZapasowaFrm->Execute();
     FormActivate();
 }
 

@@ -46,6 +46,7 @@ public:
     QAction *mnuWybierzFirme;
     QAction *mnuFirmy;
     QAction *mnuUzytkownicy;
+    QAction *mnuKopiaZapasowa;
     QAction *mnuZmianaHasla;
     QAction *mnuZakoncz;
     QAction *mnuKsieguj;
@@ -56,6 +57,7 @@ public slots:
     void WybierzFirme();
     void actFirmy();
     void actUzytkownicy();
+    void actKopiaZapasowa();
     void actZmianaHasla();
     void actWersja();
     void actZakoncz();

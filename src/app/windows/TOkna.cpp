@@ -3,8 +3,10 @@
 #include "app/windows/TAboutFrm.h"
 #include "app/windows/TFirmaFrm.h"
 #include "app/windows/TFirmyTbl.h"
+#include "app/windows/TKopiaZapasowaFrm.h"
 #include "app/windows/TLoginFrm.h"
 #include "app/windows/TOperatorzyFrm.h"
+#include "app/windows/TUaktualnienieFrm.h"
 #include "app/windows/TWybierzFirmaFrm.h"
 #include "app/windows/TZmianaHaslaFrm.h"
 #include "core/MessageSink.h"
@@ -46,6 +48,8 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
     WybierzFirmaFrm = new TWybierzFirmaFrm(dm, mainWindow);
     ZmianaHaslaFrm = new TZmianaHaslaFrm(dm, mainWindow);
     OperatorzyFrm = new TOperatorzyFrm(dm, mainWindow);
+    KopiaZapasowaFrm = new TKopiaZapasowaFrm(mainWindow);
+    UaktualnienieFrm = new TUaktualnienieFrm(dm, mainWindow);
     WyborWalutyFrm = new documents::TWyborWalutyFrm(dm, mainWindow);
     DokumFrm = new documents::TDokumFrm(dm, Kursy, Dokumenty, mainWindow);
     TransBankFrm = new documents::TTransBankFrm(dm, Kursy, Dokumenty, mainWindow);

@@ -48,8 +48,10 @@ namespace app {
 class TAboutFrm;
 class TFirmaFrm;
 class TFirmyTbl;
+class TKopiaZapasowaFrm;
 class TLoginFrm;
 class TOperatorzyFrm;
+class TUaktualnienieFrm;
 class TWybierzFirmaFrm;
 class TZmianaHaslaFrm;
 
@@ -88,6 +90,8 @@ public:
     TWybierzFirmaFrm *WybierzFirmaFrm;
     TOperatorzyFrm *OperatorzyFrm;
     TZmianaHaslaFrm *ZmianaHaslaFrm;
+    TKopiaZapasowaFrm *KopiaZapasowaFrm;
+    TUaktualnienieFrm *UaktualnienieFrm;
     rates::TWczytajFrm *WczytajFrm;
     documents::TWyborWalutyFrm *WyborWalutyFrm;
     documents::TDokumFrm *DokumFrm;

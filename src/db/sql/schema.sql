@@ -1,7 +1,12 @@
 /*
- * Dyferon database: tables, indexes and the one generator row.
- * "dyferon-admin init-db" applies this script to a new database created with
- * the default character set WIN1250 (dialect 3); isql-fb can run it as well.
+ * Dyferon database: tables, indexes, the one generator row and the schema
+ * version. "dyferon-admin init-db" applies this script to a new database
+ * created with the default character set WIN1250 (dialect 3); isql-fb can run
+ * it as well.
+ *
+ * The script makes the newest shape at once. A change of the schema goes here
+ * AND into a new step upgrade/NNN.sql (which brings older databases to it),
+ * together with the version recorded at the end of this script.
  */
 
 CREATE TABLE FIRMY (
@@ -9,6 +14,8 @@ CREATE TABLE FIRMY (
   NAZWA        CHAR(80) NOT NULL COLLATE PXW_PLK,
   DOST_COFNIJ  VARCHAR(1) NOT NULL,
   COFNIJ_SQL   BLOB SUB_TYPE TEXT,
+  /* The tax number: ten digits without separators. */
+  NIP          VARCHAR(10),
   CONSTRAINT PK_FIRMY PRIMARY KEY (FIRMA_ID)
 );
 /* Polish alphabetical order of the company list. */
@@ -78,6 +85,8 @@ CREATE TABLE TRANS (
   CONSTRAINT PK_TRANS PRIMARY KEY (TRANS_ID)
 );
 CREATE INDEX TRANS_FIRMA_OPER_DATA ON TRANS (FIRMA_ID, KOD_OPER, DATA_TRANS);
+/* A document looked up by its number, as typed: the check for one entered twice. */
+CREATE INDEX TRANS_NR_DOKUM ON TRANS COMPUTED BY (UPPER(TRIM(NR_DOKUM)));
 
 CREATE TABLE ROZLICZ (
   ROZLICZ_ID       INTEGER NOT NULL,
@@ -175,6 +184,24 @@ CREATE TABLE KONTO (
 CREATE INDEX KONTO_FIRMA ON KONTO (FIRMA_ID, KOD_WAL, DATA_TRANS);
 
 /*
+ * The lines of bank statements already imported, each with the document or
+ * settlement it produced, so that a statement read twice enters nothing twice.
+ * A reference is the bank's own, or a digest of the line (64 hex digits) where
+ * the bank gives none.
+ */
+CREATE TABLE WYCIAGI_POZ (
+  FIRMA_ID     INTEGER NOT NULL,
+  KOD_WAL      VARCHAR(3) NOT NULL,
+  REF_WYCIAGU  VARCHAR(64) NOT NULL,
+  REF_POZYCJI  VARCHAR(64) NOT NULL,
+  TRANS_ID     INTEGER,
+  ROZLICZ_ID   INTEGER,
+  DATA_WPR     DATE DEFAULT CURRENT_DATE,
+  CONSTRAINT PK_WYCIAGI_POZ PRIMARY KEY (FIRMA_ID, KOD_WAL, REF_WYCIAGU, REF_POZYCJI)
+);
+CREATE INDEX WYCIAGI_POZ_TRANS ON WYCIAGI_POZ (TRANS_ID);
+
+/*
  * Work tables of the posting run. Global temporary tables: every connection
  * sees only its own rows, kept until the connection closes, so two runs at
  * once (even of two users) never meet in them.
@@ -252,8 +279,17 @@ BEGIN
   DELETE FROM RR WHERE FIRMA_ID = OLD.FIRMA_ID;
   DELETE FROM SP WHERE FIRMA_ID = OLD.FIRMA_ID;
   DELETE FROM KONTO WHERE FIRMA_ID = OLD.FIRMA_ID;
+  DELETE FROM WYCIAGI_POZ WHERE FIRMA_ID = OLD.FIRMA_ID;
 END^
 
 SET TERM ; ^
 
 INSERT INTO GENER (NEXT_ID) VALUES (1);
+
+/*
+ * The schema version: a view of one row rather than a table, because an
+ * upgrade step changes it by DDL in the step's own transaction (Firebird
+ * applies metadata at commit, so a row of a table made in that transaction
+ * could not be written there). A database without it has version 1.
+ */
+CREATE VIEW WERSJA_BAZY (WERSJA) AS SELECT 2 FROM RDB$DATABASE;
