@@ -20,7 +20,8 @@ constexpr int LiczbaOperacji = 8;
 
 // The letter stored in every KOD_OPER column.
 extern const QString KodOper[LiczbaOperacji];
-// The letter the posting run writes into TMP_TRANS.ORD.
+// The letter that orders the posting run's rows of one day: what comes into the
+// account (A) before what goes out (B).
 extern const QString OrdOper[LiczbaOperacji];
 extern const QString NazwaOper[LiczbaOperacji];
 extern const QString OpisOper[LiczbaOperacji];

@@ -12,7 +12,8 @@ namespace posting {
 // The undo log of a posting run: for every change to the permanent tables the
 // SQL statement that puts the row back as it was. Newest first, each
 // statement followed by an empty line, lines joined with CR LF; executing it
-// top to bottom reverts the run.
+// top to bottom reverts the run. Every statement has one of the shapes of
+// WzorceCofniecia, which un-posting checks before it runs any.
 class DziennikCofniecia
 {
 public:
@@ -38,6 +39,13 @@ public:
     static QString LiniaRap(const QString &sql);
     // The statements of a stored log, top to bottom, empty lines passed over.
     static QStringList Instrukcje(const QString &tekst);
+    // The same with the number of each one's line in the text (from 1).
+    struct Wiersz
+    {
+        int numer;
+        QString tekst;
+    };
+    static std::vector<Wiersz> Wiersze(const QString &tekst);
 
 private:
     std::vector<QString> m_instrukcje; // oldest first

@@ -40,12 +40,6 @@ KontoWalutowe::KontoWalutowe(std::function<int()> noweId) : m_noweId(std::move(n
 {
 }
 
-void KontoWalutowe::dopisz(PartiaKonta p)
-{
-    p.wpisId = m_noweId();
-    m_partie.push_back(std::move(p));
-}
-
 void KontoWalutowe::Wczytaj(const std::vector<db::Dataset::Record> &konto)
 {
     m_partie.clear();
@@ -60,7 +54,7 @@ void KontoWalutowe::Wczytaj(const std::vector<db::Dataset::Record> &konto)
         p.kontoWpisId = k.value(QStringLiteral("WPIS_ID")).asInt();
         p.kolejnosc = p.kontoWpisId;
         p.konto = k;
-        dopisz(std::move(p));
+        m_partie.push_back(std::move(p));
     }
     uporzadkuj();
 }
@@ -84,7 +78,7 @@ void KontoWalutowe::DopiszWplaty(const std::vector<WierszRoboczy> &wiersze)
         }
         p.kodWal = w.kodWal;
         p.kolejnosc = ++m_noweKolejne;
-        dopisz(std::move(p));
+        m_partie.push_back(std::move(p));
     }
     uporzadkuj();
 }

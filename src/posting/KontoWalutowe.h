@@ -20,8 +20,7 @@ namespace posting {
 class KontoWalutowe
 {
 public:
-    // Every lot gets a new id from `noweId` (its work-table id), as does
-    // every cash difference.
+    // Every cash difference gets a new id from `noweId`.
     explicit KontoWalutowe(std::function<int()> noweId);
 
     // The KONTO rows of the company.
@@ -46,7 +45,6 @@ public:
     const std::vector<PartiaKonta> &Partie() const { return m_partie; }
 
 private:
-    void dopisz(PartiaKonta p);
     void uporzadkuj();
     // Where the currency's lots that may still hold something begin.
     size_t pierwsza(const QString &kodWal) const;

@@ -10,7 +10,6 @@
 #include "db/TransactionScope.h"
 #include "posting/KontoWalutowe.h"
 #include "posting/SrodkiNaKoncie.h"
-#include "posting/TabeleRobocze.h"
 
 #include <QHash>
 #include <QSet>
@@ -78,15 +77,15 @@ void plusMinus(db::Statement &s, const char *plus, const char *minus, Currency v
 
 } // namespace
 
-// One run: its transaction, the company's rows as the run found them, the
-// work tables, the lots and the statements it repeats.
+// One run: its transaction, the company's rows as the run found them, its
+// work rows (sorted in memory), the lots and the statements it repeats.
 class Ksiegowanie::Przebieg
 {
 public:
     Przebieg(Ksiegowanie &k, int firmaId)
         : m_k(k), m_firmaId(firmaId),
           m_t(k.m_sesja.Database(), db::TransactionOptions{db::TransactionOptions::Isolation::Snapshot, false, false}),
-          m_scope(m_t), m_ids(k.m_sesja), m_tabele(m_t),
+          m_scope(m_t), m_ids(k.m_sesja),
           m_konto([this] { return m_ids.nastepny(); }),
           m_dopiszRR(m_t, QStringLiteral(
                               "INSERT INTO RR (WPIS_ID, FIRMA_ID, ORG_DOC_ID, KONTRAHENT, KOD_OPER, NR_DOKUM, KOD_WAL,\n"
@@ -147,7 +146,6 @@ private:
     db::Transaction m_t;
     db::TransactionScope m_scope;
     db::PulaIdentyfikatorow m_ids;
-    TabeleRobocze m_tabele;
     KontoWalutowe m_konto;
     std::vector<WpisSP> m_mSP;
 
@@ -157,7 +155,7 @@ private:
     std::map<int, std::vector<const Rekord *>> m_rozliczWgTrans; // by document, ROZLICZ_ID ascending
     std::vector<Rekord> m_lots;                // KONTO rows
     QHash<int, const Rekord *> m_lotWgId;
-    std::vector<WierszRoboczy> m_wiersze;      // the work rows in the order of the pass
+    std::vector<WierszRoboczy> m_wiersze;      // the work rows, in the order of the pass once sorted
 
     db::Statement m_dopiszRR, m_dopiszSP, m_dopiszKonto, m_zmienKonto, m_usunKonto;
     db::Statement m_oznaczJakoZAKS, m_usunTrans, m_usunRozlicz;
@@ -182,24 +180,18 @@ void Ksiegowanie::Przebieg::wykonaj()
     sprawdzPrzerwanie();
 
     OtworzBazyTmp();
-    m_tabele.ZerujTmpKonto();
-    m_tabele.ZerujTmpTrans();
     m_mSP.clear();
     m_konto.Wczytaj(m_lots);
     sprawdzPrzerwanie();
 
     raport(QStringLiteral("Przetwarzanie rozliczonych dokumentów"));
     dopiszWierszeRobocze();
-    m_wiersze = m_tabele.Wiersze();
+    WierszRoboczy::Uporzadkuj(m_wiersze);
     sprawdzPrzerwanie();
 
     raport(QStringLiteral("Dopisywanie wpłat na konto walutowe"));
     m_konto.DopiszWplaty(m_wiersze);
     przetworz();
-    // The lots are consumed in memory; the work table gets them as they
-    // stand after the pass.
-    for (const PartiaKonta &p : m_konto.Partie())
-        m_tabele.DopiszPartie(p);
     sprawdzPrzerwanie();
 
     raport(QStringLiteral("Rozrachunki - aktualizacja tabeli"));
@@ -212,7 +204,6 @@ void Ksiegowanie::Przebieg::wykonaj()
 
     raport(QStringLiteral("Usuwanie z tabeli głównej całkowicie rozliczonych pozycji"));
     usunRozliczone();
-    m_tabele.ZerujTmpTrans();
     ZapiszCofnijSQL();
     sprawdzPrzerwanie();
     m_scope.commit();
@@ -312,10 +303,7 @@ void Ksiegowanie::Przebieg::dopiszWierszeRobocze()
             m_k.m_komunikaty.Uwaga(QStringLiteral("Brak transakcji 0 id=") + QString::number(transId));
             throw Stop();
         }
-        WierszRoboczy w = WierszRoboczy::zRozliczenia(r, *dokument);
-        if (w.operacja == toSprzedaz || w.operacja == toZakupy)
-            w.PrzeliczRoznice();
-        m_tabele.Dopisz(w);
+        m_wiersze.push_back(WierszRoboczy::zRozliczenia(r, *dokument));
     }
     for (const Rekord &t : m_trans) {
         switch (KodNaOper(pole(t, "KOD_OPER").asString().trimmed())) {
@@ -325,7 +313,7 @@ void Ksiegowanie::Przebieg::dopiszWierszeRobocze()
         case toWyplata:
         case toOdsetkiKR:
             sprawdzPrzerwanie(++licznik);
-            m_tabele.Dopisz(WierszRoboczy::zOperacji(t));
+            m_wiersze.push_back(WierszRoboczy::zOperacji(t));
             break;
         default:
             break;
@@ -372,6 +360,7 @@ void Ksiegowanie::Przebieg::zapiszRR()
         if (w.operacja != toSprzedaz && w.operacja != toZakupy)
             continue;
         sprawdzPrzerwanie(++licznik);
+        const settlements::RoznicaKursowa r = w.Roznica();
         const int id = m_ids.nastepny();
         s.setParameter(QStringLiteral("WPIS_ID"), id);
         s.setParameter(QStringLiteral("FIRMA_ID"), m_firmaId);
@@ -388,17 +377,17 @@ void Ksiegowanie::Przebieg::zapiszRR()
         s.setParameter(QStringLiteral("DATA_KURS_B"), w.dataKursuB);
         s.setParameter(QStringLiteral("KURS_A"), w.kursA);
         s.setParameter(QStringLiteral("KURS_B"), w.kursB);
-        s.setParameter(QStringLiteral("NETTO_PLN_A"), w.nettoPlnA);
-        s.setParameter(QStringLiteral("NETTO_PLN_B"), w.nettoPlnB);
-        s.setParameter(QStringLiteral("VAT_PLN_A"), w.vatPlnA);
-        s.setParameter(QStringLiteral("VAT_PLN_B"), w.vatPlnB);
-        plusMinus(s, "NETTO_PLUS", "NETTO_MINUS", w.nettoPlus, w.nettoMinus);
-        plusMinus(s, "VAT_PLUS", "VAT_MINUS", w.vatPlus, w.vatMinus);
+        s.setParameter(QStringLiteral("NETTO_PLN_A"), r.nettoPlnA());
+        s.setParameter(QStringLiteral("NETTO_PLN_B"), r.nettoPlnB());
+        s.setParameter(QStringLiteral("VAT_PLN_A"), r.vatPlnA());
+        s.setParameter(QStringLiteral("VAT_PLN_B"), r.vatPlnB());
+        plusMinus(s, "NETTO_PLUS", "NETTO_MINUS", r.nettoPlus(), r.nettoMinus());
+        plusMinus(s, "VAT_PLUS", "VAT_MINUS", r.vatPlus(), r.vatMinus());
         s.execute();
         m_k.m_dziennik.DopiszSQL(DziennikCofniecia::rev_DopiszRR(id));
         ++m_k.m_wynik.wpisyRR;
-        m_k.m_wynik.rrPlus += w.nettoPlus + w.vatPlus;
-        m_k.m_wynik.rrMinus += w.nettoMinus + w.vatMinus;
+        m_k.m_wynik.rrPlus += r.nettoPlus() + r.vatPlus();
+        m_k.m_wynik.rrMinus += r.nettoMinus() + r.vatMinus();
     }
 }
 

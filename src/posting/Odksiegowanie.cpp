@@ -11,12 +11,18 @@
 #include "posting/DziennikCofniecia.h"
 #include "posting/Ksiegowanie.h"
 
+#include <map>
+#include <memory>
+
 namespace posting {
 
 const QString Odksiegowanie::NieMozna = QStringLiteral("Nie można cofnąć operacji księgowania.");
 const QString Odksiegowanie::Pytanie = QStringLiteral("Cofnąć efekty ostatniego księgowania dla aktualnej firmy?");
 const QString Odksiegowanie::Zakonczone = QStringLiteral("Odksięgowanie zakończone!");
 const QString Odksiegowanie::ZBledem = QStringLiteral("Odksięgowanie zakończone błędem!");
+const QString Odksiegowanie::Odrzucone = QStringLiteral(
+    "Dziennik ostatniego księgowania zawiera polecenie, którego księgowanie nie zapisuje.\r"
+    "Odksięgowanie nie zostało wykonane, dane firmy pozostały bez zmian.");
 
 namespace {
 
@@ -102,10 +108,17 @@ Odksiegowanie::Wynik Odksiegowanie::Odksieguj(int firmaId, bool pytaj)
         m_komunikaty.Uwaga(NieMozna);
         return Wynik::NieMozna;
     }
+    std::vector<InstrukcjaCofniecia> instrukcje;
+    try {
+        instrukcje = Sprawdz(stan.cofnijSQL, firmaId);
+    } catch (const core::AppError &e) {
+        m_komunikaty.Blad(e.message());
+        return Wynik::Blad;
+    }
     if (pytaj && !m_komunikaty.Zgoda(Pytanie))
         return Wynik::Rezygnacja;
     try {
-        odtworz(firmaId, stan.cofnijSQL);
+        odtworz(firmaId, stan.cofnijSQL, instrukcje);
     } catch (const core::AppError &e) {
         m_liczby = Liczby();
         m_komunikaty.Blad(ZBledem + QStringLiteral("\r\r") + e.message());
@@ -117,7 +130,21 @@ Odksiegowanie::Wynik Odksiegowanie::Odksieguj(int firmaId, bool pytaj)
     return Wynik::Zakonczone;
 }
 
-void Odksiegowanie::odtworz(int firmaId, const QString &cofnijSQL)
+std::vector<InstrukcjaCofniecia> Odksiegowanie::Sprawdz(const QString &cofnijSQL, int firmaId)
+{
+    std::vector<InstrukcjaCofniecia> instrukcje;
+    for (const DziennikCofniecia::Wiersz &w : DziennikCofniecia::Wiersze(cofnijSQL)) {
+        try {
+            instrukcje.push_back(InstrukcjaCofniecia::Czytaj(w.tekst, firmaId));
+        } catch (const core::AppError &e) {
+            throw core::AppError(Odrzucone + QStringLiteral("\r\rWiersz ") + QString::number(w.numer)
+                                 + QStringLiteral(": ") + e.message());
+        }
+    }
+    return instrukcje;
+}
+
+void Odksiegowanie::odtworz(int firmaId, const QString &cofnijSQL, const std::vector<InstrukcjaCofniecia> &instrukcje)
 {
     db::Transaction t(m_sesja.Database(),
                       db::TransactionOptions{db::TransactionOptions::Isolation::Snapshot, false, false});
@@ -139,20 +166,24 @@ void Odksiegowanie::odtworz(int firmaId, const QString &cofnijSQL)
             throw;
         throw Zmieniono(Ksiegowanie::WToku);
     }
-    db::Statement s(t, QString(), db::Statement::Parameters::None);
+    // What runs is each statement as read, one prepared statement per shape.
+    std::map<QString, std::unique_ptr<db::Statement>> polecenia;
     int licznik = 0;
-    for (const QString &instrukcja : DziennikCofniecia::Instrukcje(cofnijSQL)) {
+    for (const InstrukcjaCofniecia &instrukcja : instrukcje) {
         if (++licznik % 256 == 0 && core::TerminationSignals::requested())
             throw Zmieniono(QStringLiteral("Odksięgowanie przerwano na żądanie zakończenia programu."));
-        s.setSql(instrukcja, db::Statement::Parameters::None);
-        s.execute();
-        policz(instrukcja);
-        const QString linia = DziennikCofniecia::LiniaRap(instrukcja);
+        std::unique_ptr<db::Statement> &s = polecenia[instrukcja.sql()];
+        if (!s)
+            s = std::make_unique<db::Statement>(t, instrukcja.sql());
+        s->setParameters(instrukcja.parametry());
+        s->execute();
+        policz(instrukcja.tekst());
+        const QString linia = DziennikCofniecia::LiniaRap(instrukcja.tekst());
         if (!linia.isEmpty())
             DopiszDoRaportu(linia);
     }
-    s.setSql(QStringLiteral("UPDATE Firmy\nSET Dost_Cofnij='N'\nWHERE Firma_Id=") + QString::number(firmaId),
-             db::Statement::Parameters::None);
+    db::Statement s(t, QStringLiteral("UPDATE Firmy\nSET Dost_Cofnij='N'\nWHERE Firma_Id=:Firma_Id"));
+    s.setParameter(QStringLiteral("Firma_Id"), firmaId);
     s.execute();
     scope.commit();
 }

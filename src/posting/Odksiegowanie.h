@@ -1,8 +1,11 @@
 #pragma once
 
+#include "posting/InstrukcjaCofniecia.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace core {
 class MessageSink;
@@ -16,6 +19,8 @@ namespace posting {
 // Reverting a company's last posting run: the stored undo log replayed
 // statement by statement in one transaction of its own, then the company
 // marked as having nothing to revert. A failing statement rolls it all back.
+// The log is data read from the database: before anything runs, every line
+// must have a shape the posting run writes, or nothing runs at all.
 class Odksiegowanie
 {
 public:
@@ -27,7 +32,8 @@ public:
         NieMozna,    // nothing to revert: the warning was shown
         Rezygnacja,  // the user answered No
         Zakonczone,  // reverted and committed
-        Blad,        // a statement failed: everything rolled back, the error shown
+        Blad,        // the log holds a line the run never writes (nothing ran), or a
+                     // statement failed (everything rolled back): the error shown
     };
     // The un-posting of the company; `pytaj` asks the confirmation first.
     Wynik Odksieguj(int firmaId, bool pytaj = true);
@@ -50,6 +56,12 @@ public:
     static const QString Pytanie;     // "Cofnąć efekty ostatniego księgowania dla aktualnej firmy?"
     static const QString Zakonczone;  // "Odksięgowanie zakończone!"
     static const QString ZBledem;     // "Odksięgowanie zakończone błędem!"
+    static const QString Odrzucone;   // the log holds a line the posting run never writes
+
+    // The statements of a stored log, each line read against the shapes the
+    // posting run writes. A line of any other shape refuses the whole log:
+    // core::AppError with Odrzucone, the line's number and why.
+    static std::vector<InstrukcjaCofniecia> Sprawdz(const QString &cofnijSQL, int firmaId);
 
 private:
     struct Stan
@@ -58,7 +70,7 @@ private:
         QString cofnijSQL;
     };
     Stan wczytaj(int firmaId);
-    void odtworz(int firmaId, const QString &cofnijSQL);
+    void odtworz(int firmaId, const QString &cofnijSQL, const std::vector<InstrukcjaCofniecia> &instrukcje);
     void DopiszDoRaportu(const QString &linia);
     void policz(const QString &instrukcja);
 

@@ -12,7 +12,6 @@ namespace posting {
 // KONTO or born in the run from a deposit, interest or a purchase refund.
 struct PartiaKonta
 {
-    int wpisId = 0; // the id of its row in the work table TMP_KONTO
     QString kodWal;
     core::Date dataTrans;
     core::Date dataKursu;

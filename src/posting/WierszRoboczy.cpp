@@ -1,6 +1,7 @@
 #include "posting/WierszRoboczy.h"
 
-#include "core/Kwoty.h"
+#include <algorithm>
+#include <tuple>
 
 using namespace core;
 
@@ -11,18 +12,6 @@ namespace {
 db::Value pole(const db::Dataset::Record &r, const char *nazwa)
 {
     return r.value(QLatin1String(nazwa));
-}
-
-// A difference of 0 or more is favourable.
-void plusMinus(Currency roznica, Currency &plus, Currency &minus)
-{
-    if (roznica >= Currency()) {
-        plus = roznica;
-        minus = Currency();
-    } else {
-        plus = Currency();
-        minus = -roznica;
-    }
 }
 
 } // namespace
@@ -74,15 +63,20 @@ WierszRoboczy WierszRoboczy::zOperacji(const db::Dataset::Record &t)
     return w;
 }
 
-void WierszRoboczy::PrzeliczRoznice()
+settlements::RoznicaKursowa WierszRoboczy::Roznica() const
 {
-    nettoPlnA = KwotaPLN(netto, kursA);
-    nettoPlnB = KwotaPLN(netto, kursB);
-    vatPlnA = KwotaPLN(vat, kursA);
-    vatPlnB = KwotaPLN(vat, kursB);
-    const bool sprzedaz = operacja == toSprzedaz;
-    plusMinus(sprzedaz ? nettoPlnB - nettoPlnA : nettoPlnA - nettoPlnB, nettoPlus, nettoMinus);
-    plusMinus(sprzedaz ? vatPlnB - vatPlnA : vatPlnA - vatPlnB, vatPlus, vatMinus);
+    return settlements::RoznicaKursowa(operacja, netto, vat, kursA, kursB);
+}
+
+bool WierszRoboczy::Przed(const WierszRoboczy &a, const WierszRoboczy &b)
+{
+    return std::forward_as_tuple(a.dzienRuchu(), a.ord, a.transId, a.rozliczId)
+        < std::forward_as_tuple(b.dzienRuchu(), b.ord, b.transId, b.rozliczId);
+}
+
+void WierszRoboczy::Uporzadkuj(std::vector<WierszRoboczy> &wiersze)
+{
+    std::sort(wiersze.begin(), wiersze.end(), &WierszRoboczy::Przed);
 }
 
 } // namespace posting

@@ -4,8 +4,10 @@
 #include "core/Date.h"
 #include "core/Operacja.h"
 #include "db/Dataset.h"
+#include "settlements/RoznicaKursowa.h"
 
 #include <QString>
+#include <vector>
 
 namespace posting {
 
@@ -32,25 +34,28 @@ struct WierszRoboczy
     core::Currency kursB;
     core::Date dataWpr;
     QString nieLiczRozn;
-    // The settlement difference of a sale or purchase: the four PLN values
-    // and the four differences (of each pair one is 0).
-    core::Currency nettoPlnA, nettoPlnB, vatPlnA, vatPlnB;
-    core::Currency nettoPlus, nettoMinus, vatPlus, vatMinus;
 
     // The row of an unposted settlement of the document `dokument`.
     static WierszRoboczy zRozliczenia(const db::Dataset::Record &rozlicz, const db::Dataset::Record &dokument);
     // The row of a bank operation (P, O, +, - or %).
     static WierszRoboczy zOperacji(const db::Dataset::Record &trans);
 
-    // The settlement difference of a sale or purchase, value at the payment
-    // against value at the document: for a sale B minus A, for a purchase A
-    // minus B; a favourable difference in PLUS, an unfavourable one in MINUS.
-    void PrzeliczRoznice();
+    // The settlement difference of a sale or purchase: its amounts valued at
+    // the document's rate (A) and at the payment's (B), by the one rule of
+    // settlements.
+    settlements::RoznicaKursowa Roznica() const;
 
     bool zRozliczenia() const { return rozliczId != 0; }
     // The day the money moves: the payment's for a settlement, the
-    // operation's for a bank operation. The pass goes in this order.
-    core::Date dzienRuchu() const { return zRozliczenia() ? dataB : dataA; }
+    // operation's for a bank operation.
+    core::Date dzienRuchu() const { return dataB.isNull() ? dataA : dataB; }
+
+    // The order of the run's pass: the day the money moves, then ORD (what
+    // comes into the account before what goes out), TRANS_ID and ROZLICZ_ID.
+    // No two rows of a run tie: a settlement's ROZLICZ_ID is its own, and a
+    // bank operation (ROZLICZ_ID 0) is the only row of its TRANS_ID.
+    static bool Przed(const WierszRoboczy &a, const WierszRoboczy &b);
+    static void Uporzadkuj(std::vector<WierszRoboczy> &wiersze);
 };
 
 } // namespace posting

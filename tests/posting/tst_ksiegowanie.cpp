@@ -8,9 +8,11 @@
 #include "posting/Odksiegowanie.h"
 #include "support/FirmaTestowa.h"
 #include "posting/SrodkiNaKoncie.h"
+#include "posting/WierszRoboczy.h"
 #include "support/RecordingMessages.h"
 
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace core;
@@ -59,6 +61,9 @@ private slots:
     void runs_data();
     void runs();
     void passFollowsTheDayMoneyMoves();
+    void passOrder_data();
+    void passOrder();
+    void sameDayRefundBeforeWithdrawal();
     void undoLogOfOneSettledSale();
     void stoppedRunKeepsPreviousUndoLog();
     void runWithNothingToPostKeepsUndoLog();
@@ -260,6 +265,69 @@ void TestKsiegowanie::passFollowsTheDayMoneyMoves()
     QCOMPARE(m_f->wiersze(SqlRR), QStringList{"Z FZ/1 100 0 410 430 - 20 0 -"});
 }
 
+void TestKsiegowanie::passOrder_data()
+{
+    // Rows "<label> <kind> <day of March> <TRANS_ID> <ROZLICZ_ID>" (ROZLICZ_ID
+    // 0: a bank operation dated that day; else a settlement paid that day of a
+    // document dated 1 January), and the labels in the order of the pass.
+    QTest::addColumn<QStringList>("wiersze");
+    QTest::addColumn<QString>("kolejnosc");
+    QTest::newRow("by the day the money moves, not the document's day")
+        << QStringList{"a - 5 1 0", "b Z 4 9 10", "c S 6 2 11"} << "b a c";
+    QTest::newRow("on one day what comes in before what goes out")
+        << QStringList{"wyp - 5 1 0", "zak Z 5 2 20", "kre K 5 3 21", "odsKR % 5 4 0", "prow P 5 5 0",
+                       "sprz S 5 6 22", "wpl + 5 7 0", "ods O 5 8 0"}
+        << "sprz wpl ods wyp zak kre odsKR prow";
+    QTest::newRow("then by document, then by settlement")
+        << QStringList{"x Z 5 9 30", "y Z 5 8 31", "z Z 5 8 29", "w - 5 7 0"} << "w z y x";
+}
+
+void TestKsiegowanie::passOrder()
+{
+    QFETCH(QStringList, wiersze);
+    std::vector<WierszRoboczy> w;
+    QHash<int, QString> etykiety;
+    for (const QString &linia : wiersze) {
+        const QStringList p = linia.split(' ');
+        WierszRoboczy r;
+        r.kodOper = p[1];
+        r.operacja = KodNaOper(r.kodOper);
+        r.ord = OrdOper[r.operacja];
+        r.transId = p[3].toInt();
+        r.rozliczId = p[4].toInt();
+        if (r.zRozliczenia()) {
+            r.dataA = d(2024, 1, 1);
+            r.dataB = d(2024, 3, p[2].toInt());
+        } else {
+            r.dataA = d(2024, 3, p[2].toInt());
+        }
+        etykiety.insert(r.transId * 100 + r.rozliczId, p[0]);
+        w.push_back(r);
+    }
+    // Whatever order the rows were gathered in.
+    for (int obrot = 0; obrot < static_cast<int>(w.size()); ++obrot) {
+        std::rotate(w.begin(), w.begin() + 1, w.end());
+        std::vector<WierszRoboczy> u = w;
+        WierszRoboczy::Uporzadkuj(u);
+        QStringList kolejnosc;
+        for (const WierszRoboczy &r : u)
+            kolejnosc.append(etykiety.value(r.transId * 100 + r.rozliczId));
+        QTEST(kolejnosc.join(' '), "kolejnosc");
+    }
+}
+
+void TestKsiegowanie::sameDayRefundBeforeWithdrawal()
+{
+    // The withdrawal was entered first, yet on 10 March the sale refund (money
+    // going back to a customer is ordered with the sales) takes the oldest lot.
+    m_f->wpisz({"L 2024-03-01 4 100", "L 2024-03-02 4.1 100", "- WYP/1 100 2024-03-10 4.2 2024-03-09",
+                "S FV/1 -100 0 2024-03-05 4.2 2024-03-04", "R FV/1 K/1 -100 0 2024-03-10 4.3 2024-03-09"});
+    RecordingMessages m;
+    QVERIFY(ksieguj(m));
+    QCOMPARE(m_f->wiersze(SqlSP), QStringList{"- WYP/1 100 2024-03-02 4.1 2024-03-10 4.2 410 420 10 -"});
+    QCOMPARE(m_f->wiersze(SqlKonto), QStringList{});
+}
+
 void TestKsiegowanie::undoLogOfOneSettledSale()
 {
     m_f->wpisz({"S FV/1 1000 0 2024-03-01 4.2 2024-02-29", "R FV/1 W/1 1000 0 2024-03-10 4.3 2024-03-09"});
@@ -440,10 +508,13 @@ void TestKsiegowanie::failingUnpostingRollsBack()
     RecordingMessages m;
     QVERIFY(ksieguj(m));
     const QStringList po = m_f->zrzut();
-    // A log whose last statement cannot run.
+    // A log whose last statement cannot run: it puts back the settlement the
+    // first one has already put back.
     const QString log = m_f->s().one(QStringLiteral("select COFNIJ_SQL from FIRMY"));
+    const QString pierwsza = DziennikCofniecia::Instrukcje(log).value(0);
+    QVERIFY(pierwsza.startsWith(QStringLiteral("INSERT INTO Rozlicz(")));
     m_f->s().database().exec(QStringLiteral("UPDATE FIRMY SET COFNIJ_SQL=")
-                             + sqlStr(log + QStringLiteral("\r\nDELETE FROM NIE_MA_TAKIEJ WHERE X=1;\r\n")));
+                             + sqlStr(log + QStringLiteral("\r\n") + pierwsza + QStringLiteral("\r\n")));
     m.clear();
     QCOMPARE(odksieguj(m), Odksiegowanie::Wynik::Blad);
     QVERIFY(m.lines().value(0).startsWith("Błąd: Odksięgowanie zakończone błędem!"));
