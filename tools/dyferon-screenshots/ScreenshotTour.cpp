@@ -214,9 +214,15 @@ int ScreenshotTour::run()
     });
     captureModal(QStringLiteral("invoice-new"), [&] { okna.DokumFrm().Dopisz(Global.aktFirmaId(), toZakupy, QStringLiteral("GBP")); });
     captureModal(QStringLiteral("bank-operation"), [&] { okna.TransBankFrm().Dopisz(Global.aktFirmaId(), toWyplata, QStringLiteral("EUR")); });
+    // The entry dialogs share their base: a bank operation corrected, a new loan.
+    okna.Dokumenty().Otworz_qTrans(Global.aktFirmaId(), toWplata);
+    captureModal(QStringLiteral("bank-operation-correction"), [&] {
+        okna.TransBankFrm().Popraw(okna.Dokumenty().qTrans.value(0, QStringLiteral("TRANS_ID")).asInt());
+    });
     okna.Dokumenty().Otworz_qTrans(Global.aktFirmaId(), toKredyt);
     const int kredyt = okna.Dokumenty().qTrans.value(0, QStringLiteral("TRANS_ID")).asInt();
     captureModal(QStringLiteral("loan"), [&] { okna.KredytFrm().Popraw(kredyt); });
+    captureModal(QStringLiteral("loan-new"), [&] { okna.KredytFrm().Dopisz(Global.aktFirmaId(), toKredyt, QStringLiteral("EUR")); });
 
     // The settlements of the first sale and the repayments of the loan.
     okna.Dokumenty().Otworz_qTrans(Global.aktFirmaId(), toSprzedaz);
