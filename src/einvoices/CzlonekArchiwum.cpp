@@ -59,9 +59,12 @@ qint64 CzlonekArchiwum::readData(char *dane, qint64 max)
 {
     if (!m_plik || m_koniec)
         return m_blad.isEmpty() ? 0 : -1;
+    // Qt asks for nothing at times: that is no end of the member.
+    if (max <= 0)
+        return 0;
     // One byte past the limit tells a member that is too large.
     const qint64 ile = std::min(max, m_maxRozmiar + 1 - m_odczytane);
-    const zip_int64_t n = zip_fread(m_plik, dane, static_cast<zip_uint64_t>(std::max<qint64>(ile, 0)));
+    const zip_int64_t n = zip_fread(m_plik, dane, static_cast<zip_uint64_t>(ile));
     if (n < 0) {
         m_blad = ArchiwumZip::OpisBledu(zip_error_code_zip(zip_file_get_error(m_plik)));
         m_koniec = true;

@@ -165,7 +165,7 @@ CzytnikEFaktury::Wynik CzytnikEFaktury::Czytaj(QIODevice &plik)
     while (!r.atEnd() && !r.isStartElement())
         r.readNext();
     if (r.hasError() || !r.isStartElement()) {
-        w.blad = r.hasError() ? bladXml(r) : QStringLiteral("plik jest pusty.");
+        w.blad = r.characterOffset() == 0 ? QStringLiteral("plik jest pusty.") : bladXml(r);
         return w;
     }
     const QString ns = r.namespaceUri().toString();
