@@ -150,10 +150,15 @@ void zapisz(EFaktura &f, const QString &pole, const QString &surowy, QStringList
 
 QString bladXml(const QXmlStreamReader &r)
 {
+    // The commonest fault, a file cut short, in Polish whether or not Qt's
+    // own texts are translated.
+    const QString powod = r.error() == QXmlStreamReader::PrematureEndOfDocumentError
+        ? QStringLiteral("dokument urywa się przed końcem.")
+        : r.errorString();
     return QStringLiteral("plik nie jest poprawnym dokumentem XML (wiersz %1, kolumna %2): %3")
         .arg(r.lineNumber())
         .arg(r.columnNumber())
-        .arg(r.errorString());
+        .arg(powod);
 }
 
 } // namespace

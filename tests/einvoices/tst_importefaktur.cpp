@@ -1,6 +1,7 @@
 #include "core/AppError.h"
 #include "core/Daty.h"
 #include "core/Kwoty.h"
+#include "core/SqlLiterals.h"
 #include "core/Wpisy.h"
 #include "documents/PolaDokumentu.h"
 #include "documents/ZapisDokumentu.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -91,6 +93,7 @@ private slots:
     void ratesTheInvoiceStates_data();
     void ratesTheInvoiceStates();
     void amountsOfTheInvoiceCurrency();
+    void command();
 
 private:
     ImportEFaktur::Wynik wczytaj(const QStringList &sciezki, bool sprawdz = true);
@@ -509,6 +512,85 @@ void TestImportEFaktur::amountsOfTheInvoiceCurrency()
     // Net: 1 + 4 + 7 + 9 + 11 + 13..20 (+0.5); VAT: 2 + 5 + 8 + 10 + 12.
     QCOMPARE(FormatKwota(p.netto, 2, false), QStringLiteral("164,63"));
     QCOMPARE(FormatKwota(p.vat, 2, false), QStringLiteral("37,05"));
+}
+
+void TestImportEFaktur::command()
+{
+    // The rates of the tests in the database, as a download leaves them.
+    int id = 5000;
+    for (int dzien : {2, 3, 4, 5, 6, 9, 10, 11, 12, 13}) {
+        const QString data = QStringLiteral("'2026-03-%1'").arg(dzien, 2, 10, QLatin1Char('0'));
+        m_s->exec(QStringLiteral("INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES (%1, 'a%2')").arg(data).arg(dzien));
+        for (const auto &[wal, kurs] : {std::pair{"EUR", 42500}, std::pair{"USD", 39400}})
+            m_s->exec(QStringLiteral("INSERT INTO KURSY (KURS_ID, DATA, KOD_WAL, PRZEL, KURS) VALUES (%1, %2, '%3', 1, %4)")
+                          .arg(id++)
+                          .arg(data, QLatin1String(wal), sqlCurr(Currency::fromRaw(kurs + 10 * dzien))));
+    }
+    const QString ini = m_dir.filePath(QStringLiteral("Dyferon.ini"));
+    QVERIFY(zapisz(ini, QStringLiteral("[Baza]\nPlik=%1\n").arg(m_s->database().name()).toUtf8()));
+    auto admin = [&](const QStringList &sciezki, const QStringList &opcje = {}) {
+        QProcess p;
+        p.start(QStringLiteral(DYFERON_ADMIN_PATH),
+                QStringList{"import-invoices", "--config", ini, "--company", "Firma"} + opcje + sciezki);
+        p.waitForFinished(60000);
+        return std::tuple{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                          QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    };
+
+    // The folder with its malformed file: every line, the error by its file, nothing stored.
+    auto [kod, out, err] = admin({Dane});
+    QCOMPARE(kod, 1);
+    QVERIFY2(out.contains(QString::fromUtf8("data/sprzedaz_eur.xml | sprzedaż | FV 12/03/2026 | Kowalski „Ósemka” Sp. z o.o. "
+                                            "| EUR | 1100,00 | 238,00 | 4,2530 z 03-03-2026 | do wpisania\n")),
+             qPrintable(out));
+    QVERIFY2(out.contains(QString::fromUtf8("data/sprzedaz_eur_kurs.xml | sprzedaż | FV 13/03/2026 | Nowak Transport Sp.j. | "
+                                            "EUR | 500,50 | 115,12 | 4,3000 z 05-03-2026 | do wpisania\n    uwaga: Kurs NBP "
+                                            "dla EUR z dnia 05-03-2026 r. jest inny niż podany. Kontynuować mimo to?\n")),
+             qPrintable(out));
+    QVERIFY(out.contains(QString::fromUtf8("data/inny_dokument.xml | nie jest fakturą ustrukturyzowaną\n")));
+    QVERIFY(out.contains(QString::fromUtf8("data/zaliczka.xml | sprzedaż | FZAL 1/03/2026 | Nowak Transport Sp.j. | EUR | "
+                                           "300,00 | 69,00 |  | faktura zaliczkowa (ZAL) – nie jest wpisywana\n")));
+    QVERIFY2(err.startsWith(QString::fromUtf8("Błąd: data/uszkodzona.xml: plik nie jest poprawnym dokumentem XML (wiersz 15")),
+             qPrintable(err));
+    QVERIFY(err.endsWith(QString::fromUtf8("E-faktury zawierają błędy; nic nie zostało zapisane.\n")));
+    QCOMPARE(m_s->one("select count(*) from TRANS"), QStringLiteral("0"));
+
+    // The good files: checked, stored, then nothing new.
+    QStringList dobre;
+    for (const QString &n : QDir(Dane).entryList(QDir::Files, QDir::Name))
+        if (n != QLatin1String("uszkodzona.xml"))
+            dobre.append(QDir(Dane).filePath(n));
+    std::tie(kod, out, err) = admin(dobre, {"--dry-run"});
+    QVERIFY2(kod == 0, qPrintable(err));
+    QVERIFY(out.endsWith(QString::fromUtf8("Do wpisania: 5 (sprzedaż 4, zakup 1). Pominięto: w PLN: 1, zaliczkowe i "
+                                           "rozliczeniowe: 1, nie są fakturami ustrukturyzowanymi: 1.\n"
+                                           "Sprawdzono bez błędów (nic nie zapisano, --dry-run).\n")));
+    QCOMPARE(m_s->one("select count(*) from TRANS"), QStringLiteral("0"));
+    std::tie(kod, out, err) = admin(dobre);
+    QVERIFY2(kod == 0, qPrintable(err));
+    QVERIFY2(out.endsWith(QString::fromUtf8("Wpisano: 5 (sprzedaż 4, zakup 1). Pominięto: w PLN: 1, zaliczkowe i "
+                                            "rozliczeniowe: 1, nie są fakturami ustrukturyzowanymi: 1.\n"
+                                            "Zapisano w firmie Firma.\n")),
+             qPrintable(out));
+    QVERIFY(out.contains(QString::fromUtf8("zakup_usd.xml | zakup | FZ/2026/0457 | Amber Trade Sp. z o.o. | USD | 845,25 | "
+                                           "184,00 | 3,9488 z 06-03-2026 | wpisano\n")));
+    QCOMPARE(m_s->one("select count(*) from TRANS"), QStringLiteral("5"));
+    std::tie(kod, out, err) = admin(dobre);
+    QVERIFY2(kod == 0, qPrintable(err));
+    QVERIFY(out.contains(QString::fromUtf8("zakup_usd.xml | zakup | FZ/2026/0457 | Amber Trade Sp. z o.o. | USD | 845,25 | "
+                                           "184,00 | 3,9488 z 06-03-2026 | Dokument FZ/2026/0457 od Amber Trade Sp. z o.o. "
+                                           "jest już w bazie z dnia 09-03-2026.\n")));
+    QVERIFY(out.endsWith(QString::fromUtf8("Nic nowego do wpisania do firmy Firma.\n")));
+    QCOMPARE(m_s->one("select count(*) from TRANS"), QStringLiteral("5"));
+
+    // Without the company's NIP, or without paths: refused with the reason.
+    m_s->exec(QStringLiteral("UPDATE FIRMY SET NIP = NULL"));
+    std::tie(kod, out, err) = admin(dobre);
+    QCOMPARE(kod, 1);
+    QVERIFY2(err.startsWith(QString::fromUtf8("Błąd: Firma „Firma” nie ma wpisanego numeru NIP")), qPrintable(err));
+    std::tie(kod, out, err) = admin({});
+    QCOMPARE(kod, 1);
+    QCOMPARE(err, QString::fromUtf8("Błąd: Należy podać pliki XML, archiwa ZIP albo foldery e-faktur.\n"));
 }
 
 QTEST_GUILESS_MAIN(TestImportEFaktur)
