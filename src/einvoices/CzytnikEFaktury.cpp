@@ -180,25 +180,30 @@ CzytnikEFaktury::Wynik CzytnikEFaktury::Czytaj(QIODevice &plik)
     }
     EFaktura &f = w.faktura;
     f.schemat = ns == NamespaceFa3 ? QStringLiteral("FA(3)") : QStringLiteral("FA(2)");
-    // The path below the root, by local names.
-    QStringList sciezka;
+    // The path below the root by local names ("Fa/P_2"), and where each
+    // level of it begins.
+    QString sciezka;
+    QList<qsizetype> poziomy;
     try {
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement()) {
-                sciezka.append(r.name().toString());
-                const QString pole = sciezka.join(QLatin1Char('/'));
-                if (PolaTekstowe().contains(pole)) {
+                poziomy.append(sciezka.size());
+                if (!sciezka.isEmpty())
+                    sciezka += QLatin1Char('/');
+                sciezka += r.name();
+                if (PolaTekstowe().contains(sciezka)) {
                     const QString tekst = r.readElementText(QXmlStreamReader::IncludeChildElements);
-                    sciezka.removeLast();
+                    const QString pole = sciezka;
+                    sciezka.truncate(poziomy.takeLast());
                     if (r.hasError())
                         break;
                     zapisz(f, pole, tekst, w.uwagi);
-                } else if (pole == QLatin1String("Fa/FaWiersz")) {
+                } else if (sciezka == QLatin1String("Fa/FaWiersz")) {
                     ++f.wiersze;
                 }
-            } else if (r.isEndElement() && !sciezka.isEmpty()) {
-                sciezka.removeLast();
+            } else if (r.isEndElement() && !poziomy.isEmpty()) {
+                sciezka.truncate(poziomy.takeLast());
             }
         }
     } catch (const ZlaWartosc &z) {

@@ -6,9 +6,9 @@
 #include "db/DbSession.h"
 #include "db/Statement.h"
 #include "documents/PolaDokumentu.h"
+#include "einvoices/KursyFaktur.h"
 #include "einvoices/PlikiEFaktur.h"
 #include "entry/ImportDokumentow.h"
-#include "rates/KursyZapamietane.h"
 #include "rates/PropozycjaKursu.h"
 
 #include <QRegularExpression>
@@ -75,6 +75,17 @@ bool rozbierz(const QString &komunikat, int *indeks, QString *tekst)
     *indeks = m.captured(1).toInt() - 1;
     *tekst = m.captured(2);
     return true;
+}
+
+// The period of the documents' dates.
+void rozszerz(Date d, Date &od, Date &doDnia)
+{
+    if (d.isNull())
+        return;
+    if (od.isNull() || d < od)
+        od = d;
+    if (doDnia.isNull() || d > doDnia)
+        doDnia = d;
 }
 
 // What the invoice means for the company, and its line for the batch entry.
@@ -186,7 +197,7 @@ Pozycja pozycja(const PlikiEFaktur::Plik &plik, const Firma &firma, rates::Zrodl
 
 } // namespace
 
-ImportEFaktur::ImportEFaktur(db::DbSession &sesja, rates::ZrodloKursow &kursy) : m_sesja(sesja), m_kursy(kursy)
+ImportEFaktur::ImportEFaktur(db::DbSession &sesja) : m_sesja(sesja)
 {
 }
 
@@ -210,7 +221,11 @@ ImportEFaktur::Wynik ImportEFaktur::Wczytaj(int firmaId, const QStringList &scie
     wynik.firma = f.nazwa;
     const PlikiEFaktur::Wynik pliki = PlikiEFaktur::Wczytaj(sciezki);
     wynik.inne = pliki.inne;
-    rates::KursyZapamietane kursy(m_kursy);
+    Date od, doDnia;
+    for (const PlikiEFaktur::Plik &p : pliki.pliki)
+        if (p.odczyt.stan == CzytnikEFaktury::Stan::Faktura)
+            rozszerz(p.odczyt.faktura.dataDokumentu(), od, doDnia);
+    KursyFaktur kursy(m_sesja, od, doDnia);
     wynik.pozycje.reserve(pliki.pliki.size());
     for (const PlikiEFaktur::Plik &p : pliki.pliki) {
         wynik.pozycje.push_back(pozycja(p, f, kursy));
@@ -234,9 +249,13 @@ void ImportEFaktur::Importuj(int firmaId, Wynik &wynik, bool probne, const std::
         p.opis = QStringLiteral("nie sprawdzono – za dużo błędów");
         wiersze.push_back(p.wiersz);
     }
+    Date od, doDnia;
+    for (const entry::PlikWpisow::Wiersz &l : wiersze)
+        rozszerz(wynik.pozycje[static_cast<size_t>(l.numer - 1)].data, od, doDnia);
+    KursyFaktur kursy(m_sesja, od, doDnia);
     entry::ImportDokumentow::Opcje opcje;
     opcje.pominPowtorzone = true;
-    entry::ImportDokumentow import(m_sesja, m_kursy);
+    entry::ImportDokumentow import(m_sesja, kursy);
     const entry::ImportDokumentow::Wynik w = import.Importuj(firmaId, wiersze, probne, opcje);
 
     const bool zapisano = w.zapisano && !probne;

@@ -11,9 +11,6 @@
 namespace db {
 class DbSession;
 }
-namespace rates {
-class ZrodloKursow;
-}
 
 namespace einvoices {
 
@@ -23,11 +20,12 @@ namespace einvoices {
 // entry (entry::ImportDokumentow), so it goes through the invoice dialog's
 // checks, rate proposal, rate question and duplicate check, and is stored
 // as the dialog stores it. An invoice already held (or read twice) is
-// skipped, so files read again store nothing new.
+// skipped, so files read again store nothing new. The rates are those the
+// database holds.
 class ImportEFaktur
 {
 public:
-    ImportEFaktur(db::DbSession &sesja, rates::ZrodloKursow &kursy);
+    explicit ImportEFaktur(db::DbSession &sesja);
 
     // What became, or would become, of one file.
     enum class Stan {
@@ -97,7 +95,6 @@ public:
 
 private:
     db::DbSession &m_sesja;
-    rates::ZrodloKursow &m_kursy;
 };
 
 } // namespace einvoices

@@ -6,8 +6,10 @@
 #include "documents/PolaDokumentu.h"
 #include "documents/ZapisDokumentu.h"
 #include "einvoices/ImportEFaktur.h"
+#include "einvoices/KursyFaktur.h"
+#include "rates/KursyNbp.h"
+#include "rates/PropozycjaKursu.h"
 #include "support/EFakturyTestowe.h"
-#include "support/StaleKursy.h"
 #include "support/TestSession.h"
 
 #include <QDir>
@@ -94,13 +96,13 @@ private slots:
     void ratesTheInvoiceStates();
     void amountsOfTheInvoiceCurrency();
     void command();
+    void ratesOfThePeriodAsTheDatabase();
 
 private:
     ImportEFaktur::Wynik wczytaj(const QStringList &sciezki, bool sprawdz = true);
     ImportEFaktur::Wynik jedna(const EFakturyTestowe::Faktura &f);
 
     std::unique_ptr<TestSession> m_s;
-    StaleKursy m_kursy;
     QTemporaryDir m_dir;
 };
 
@@ -110,12 +112,19 @@ void TestImportEFaktur::init()
     m_s->exec(QStringLiteral("UPDATE FIRMY SET NIP = '%1' WHERE FIRMA_ID = %2").arg(NipFirmy).arg(m_s->firmaId()));
     for (const char *w : {"EUR", "USD"})
         m_s->exec(QStringLiteral("INSERT INTO RACH_WAL (FIRMA_ID, KOD_WAL) VALUES (%1, '%2')").arg(m_s->firmaId()).arg(QLatin1String(w)));
-    m_kursy = StaleKursy();
-    // EUR 4.25 + day/1000, USD 3.94 + day/1000 on the working days of 2-13 March 2026.
+    // The tables of the working days of 2-13 March 2026, as a download
+    // leaves them: EUR 4.25 + day/1000, USD 3.94 + day/1000.
+    QStringList tabele;
+    int id = 5000;
     for (int dzien : {2, 3, 4, 5, 6, 9, 10, 11, 12, 13}) {
-        m_kursy.dodaj(d(2026, 3, dzien), QStringLiteral("EUR"), Currency::fromRaw(42500 + 10 * dzien));
-        m_kursy.dodaj(d(2026, 3, dzien), QStringLiteral("USD"), Currency::fromRaw(39400 + 10 * dzien));
+        const QString data = sqlDate(d(2026, 3, dzien));
+        tabele.append(QStringLiteral("INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES (%1, 'a%2')").arg(data).arg(dzien));
+        for (const auto &[wal, kurs] : {std::pair{"EUR", 42500}, std::pair{"USD", 39400}})
+            tabele.append(QStringLiteral("INSERT INTO KURSY (KURS_ID, DATA, KOD_WAL, PRZEL, KURS) VALUES (%1, %2, '%3', 1, %4)")
+                              .arg(id++)
+                              .arg(data, QLatin1String(wal), sqlCurr(Currency::fromRaw(kurs + 10 * dzien))));
     }
+    m_s->sesja().ExecuteSQLs(tabele);
 }
 
 void TestImportEFaktur::cleanup()
@@ -125,7 +134,7 @@ void TestImportEFaktur::cleanup()
 
 ImportEFaktur::Wynik TestImportEFaktur::wczytaj(const QStringList &sciezki, bool sprawdz)
 {
-    ImportEFaktur import(m_s->sesja(), m_kursy);
+    ImportEFaktur import(m_s->sesja());
     ImportEFaktur::Wynik w = import.Wczytaj(m_s->firmaId(), sciezki);
     if (sprawdz)
         import.Importuj(m_s->firmaId(), w, true);
@@ -228,7 +237,7 @@ void TestImportEFaktur::fixtures()
 
 void TestImportEFaktur::sameRowsAsTheDialog()
 {
-    ImportEFaktur import(m_s->sesja(), m_kursy);
+    ImportEFaktur import(m_s->sesja());
     ImportEFaktur::Wynik w = import.Wczytaj(m_s->firmaId(), {Dane});
     import.Importuj(m_s->firmaId(), w, false);
     QVERIFY2(w.zapisano, qPrintable(stany(w).join('\n')));
@@ -306,7 +315,7 @@ void TestImportEFaktur::importedAgainStoresNothing()
     for (const char *n : {"sprzedaz_eur.xml", "zakup_usd.xml", "pln.xml"})
         czlonki.append({QLatin1String(n), plik(QLatin1String(n))});
     QVERIFY(EFakturyTestowe::Zip(zip, czlonki));
-    ImportEFaktur import(m_s->sesja(), m_kursy);
+    ImportEFaktur import(m_s->sesja());
     ImportEFaktur::Wynik w = import.Wczytaj(m_s->firmaId(), {zip});
     import.Importuj(m_s->firmaId(), w, false);
     QCOMPARE(w.liczba(Stan::Wpisana), 2);
@@ -327,7 +336,7 @@ void TestImportEFaktur::importedAgainStoresNothing()
 void TestImportEFaktur::sameInvoiceTwiceInOneImport()
 {
     // The folder, and one of its files named again: read twice, entered once.
-    ImportEFaktur import(m_s->sesja(), m_kursy);
+    ImportEFaktur import(m_s->sesja());
     ImportEFaktur::Wynik w = import.Wczytaj(m_s->firmaId(), {QDir(Dane).filePath("zakup_usd.xml"), Dane});
     import.Importuj(m_s->firmaId(), w, false);
     QCOMPARE(w.pozycje[0].plik, QStringLiteral("zakup_usd.xml"));
@@ -341,7 +350,7 @@ void TestImportEFaktur::sameInvoiceTwiceInOneImport()
 
 void TestImportEFaktur::untickedNotStored()
 {
-    ImportEFaktur import(m_s->sesja(), m_kursy);
+    ImportEFaktur import(m_s->sesja());
     ImportEFaktur::Wynik w = import.Wczytaj(m_s->firmaId(), {Dane});
     import.Importuj(m_s->firmaId(), w, true);
     std::vector<bool> zaznaczone;
@@ -359,7 +368,7 @@ void TestImportEFaktur::untickedNotStored()
 void TestImportEFaktur::companyWithoutNipCannotImport()
 {
     m_s->exec(QStringLiteral("UPDATE FIRMY SET NIP = NULL"));
-    ImportEFaktur import(m_s->sesja(), m_kursy);
+    ImportEFaktur import(m_s->sesja());
     try {
         import.Wczytaj(m_s->firmaId(), {Dane});
         QFAIL("a company without NIP imported");
@@ -478,7 +487,7 @@ void TestImportEFaktur::ratesTheInvoiceStates()
     f.p1 = QStringLiteral("2026-03-05");
     f.kursWalutyZ = kursWalutyZ;
     f.kursyWierszy = kursyWierszy;
-    ImportEFaktur import(m_s->sesja(), m_kursy);
+    ImportEFaktur import(m_s->sesja());
     const QString sciezka = m_dir.filePath(QStringLiteral("faktura.xml"));
     QVERIFY(zapisz(sciezka, EFakturyTestowe::Xml(f)));
     ImportEFaktur::Wynik w = import.Wczytaj(m_s->firmaId(), {sciezka});
@@ -516,16 +525,6 @@ void TestImportEFaktur::amountsOfTheInvoiceCurrency()
 
 void TestImportEFaktur::command()
 {
-    // The rates of the tests in the database, as a download leaves them.
-    int id = 5000;
-    for (int dzien : {2, 3, 4, 5, 6, 9, 10, 11, 12, 13}) {
-        const QString data = QStringLiteral("'2026-03-%1'").arg(dzien, 2, 10, QLatin1Char('0'));
-        m_s->exec(QStringLiteral("INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES (%1, 'a%2')").arg(data).arg(dzien));
-        for (const auto &[wal, kurs] : {std::pair{"EUR", 42500}, std::pair{"USD", 39400}})
-            m_s->exec(QStringLiteral("INSERT INTO KURSY (KURS_ID, DATA, KOD_WAL, PRZEL, KURS) VALUES (%1, %2, '%3', 1, %4)")
-                          .arg(id++)
-                          .arg(data, QLatin1String(wal), sqlCurr(Currency::fromRaw(kurs + 10 * dzien))));
-    }
     const QString ini = m_dir.filePath(QStringLiteral("Dyferon.ini"));
     QVERIFY(zapisz(ini, QStringLiteral("[Baza]\nPlik=%1\n").arg(m_s->database().name()).toUtf8()));
     auto admin = [&](const QStringList &sciezki, const QStringList &opcje = {}) {
@@ -591,6 +590,36 @@ void TestImportEFaktur::command()
     std::tie(kod, out, err) = admin({});
     QCOMPARE(kod, 1);
     QCOMPARE(err, QString::fromUtf8("Błąd: Należy podać pliki XML, archiwa ZIP albo foldery e-faktur.\n"));
+}
+
+void TestImportEFaktur::ratesOfThePeriodAsTheDatabase()
+{
+    // Tables besides in January and in late March with a gap after them.
+    m_s->sesja().ExecuteSQLs({"INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES ('2026-01-15', 'a115')",
+                              "INSERT INTO KURSY (KURS_ID, DATA, KOD_WAL, PRZEL, KURS) VALUES (9001, '2026-01-15', 'EUR', 1, 4.21)",
+                              "INSERT INTO WCZYTANE (DATA_PUBL, PLIK_XML) VALUES ('2026-03-20', 'a320')",
+                              "INSERT INTO KURSY (KURS_ID, DATA, KOD_WAL, PRZEL, KURS) VALUES (9002, '2026-03-20', 'USD', 1, 3.99)"});
+    rates::KursyNbp baza(m_s->sesja());
+    // Periods of one day, of the tables' days, and past them.
+    const std::pair<Date, Date> okresy[] = {{d(2026, 3, 5), d(2026, 3, 5)}, {d(2026, 3, 9), d(2026, 3, 12)},
+                                            {d(2026, 3, 16), d(2026, 4, 30)}, {Date(), Date()}};
+    for (const auto &[od, doDnia] : okresy) {
+        KursyFaktur okres(m_s->sesja(), od, doDnia);
+        QList<Date> dni{d(2026, 1, 14), d(2026, 1, 15), d(2026, 1, 16), d(2026, 1, 23), d(2026, 5, 4)};
+        for (Date dzien = d(2026, 2, 27); dzien <= d(2026, 3, 31); ++dzien)
+            dni.append(dzien);
+        for (const Date dzien : dni) {
+            const QString opis = DataNaStr(dzien) + QStringLiteral(" w okresie ") + DataNaStr(od) + QStringLiteral("..") + DataNaStr(doDnia);
+            QVERIFY2(okres.DataPop(dzien) == baza.DataPop(dzien), qPrintable(opis));
+            for (const QString &wal : {QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("CHF")}) {
+                QVERIFY2(okres.KursWAL(dzien, wal) == baza.KursWAL(dzien, wal), qPrintable(opis + wal));
+                QVERIFY2(okres.OstatniDzienKursu(wal, dzien) == baza.OstatniDzienKursu(wal, dzien), qPrintable(opis + wal));
+                const rates::PropozycjaKursu a = rates::PropozycjaKursu::Dokumentu(okres, dzien, wal);
+                const rates::PropozycjaKursu b = rates::PropozycjaKursu::Dokumentu(baza, dzien, wal);
+                QVERIFY2(a.ostrzezenie == b.ostrzezenie && a.kurs == b.kurs && a.dataKursu == b.dataKursu, qPrintable(opis + wal));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImportEFaktur)

@@ -858,8 +858,7 @@ int AdminTool::importInvoices(const QStringList &arguments)
         if (firmy.isEmpty())
             return 1;
         const int firmaId = firmy.first().first;
-        rates::KursyNbp kursy(sesja);
-        ImportEFaktur import(sesja, kursy);
+        ImportEFaktur import(sesja);
         ImportEFaktur::Wynik wynik = import.Wczytaj(firmaId, sciezki);
         // A file that cannot be read stops the import as a refused invoice does.
         const bool probne = parser.isSet(dryRun) || wynik.bledy() > 0;
