@@ -214,6 +214,11 @@ QString ImportEFaktur::NazwaRodzaju(const QString &rodzajFaktury)
     return nazwy.value(rodzajFaktury, rodzajFaktury);
 }
 
+void ImportEFaktur::SprawdzFirme(int firmaId)
+{
+    firma(m_sesja, firmaId);
+}
+
 ImportEFaktur::Wynik ImportEFaktur::Wczytaj(int firmaId, const QStringList &sciezki)
 {
     Wynik wynik;

@@ -79,6 +79,9 @@ public:
         QString Podsumowanie() const;
     };
 
+    // Whether the company can import e-invoices: an AppError telling where
+    // to enter its tax number when it has none.
+    void SprawdzFirme(int firmaId);
     // Reads the files, folders and archives for the company and tells of
     // each file what entering it means; nothing is checked in the database
     // yet but the company (its tax number is needed: a company without one

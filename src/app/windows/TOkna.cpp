@@ -18,6 +18,7 @@
 #include "documents/windows/TTransBankFrm.h"
 #include "documents/windows/TWyborWalutyFrm.h"
 #include "db/Konfig.h"
+#include "einvoices/windows/TImportEFakturFrm.h"
 #include "db/Tdm.h"
 #include "posting/windows/TKsiegowanieFrm.h"
 #include "posting/windows/TOdksiegujFrm.h"
@@ -81,6 +82,10 @@ TOkna::TOkna(db::Tdm &module, QWidget *mainWindow)
             RozlKredytFrm->Popraw(rozliczId);
         else
             RozliczFrm->Popraw(rozliczId);
+    };
+    ImportEFakturFrm = new einvoices::TImportEFakturFrm(dm, mainWindow);
+    wyjscia.importEFaktur = [this](int firmaId) {
+        return ImportEFakturFrm->Execute(firmaId, core::Global.aktFirmaNzw());
     };
     DokumTbl->setWyjscia(wyjscia);
     KontrolaKursowFrm = new reports::TKontrolaKursowFrm(dm, mainWindow);

@@ -31,6 +31,9 @@ class TPodsumowanieKontaFrm;
 class TPodsumowanieMiesFrm;
 class TWartPLNDrukFrm;
 }
+namespace einvoices {
+class TImportEFakturFrm;
+}
 namespace posting {
 class TKsiegowanieFrm;
 class TOdksiegujFrm;
@@ -108,6 +111,7 @@ public:
     reports::TPodsumowanieMiesFrm *PodsumowanieMiesFrm;
     reports::TWartPLNDrukFrm *WartPLNDrukFrm;
     reports::TKontrolaKursowFrm *KontrolaKursowFrm;
+    einvoices::TImportEFakturFrm *ImportEFakturFrm;
 };
 
 } // namespace app
