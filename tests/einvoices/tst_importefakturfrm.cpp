@@ -29,7 +29,7 @@ QStringList wykaz(TImportEFakturFrm *f)
         const QString znak = !(plik->flags() & Qt::ItemIsUserCheckable) ? QStringLiteral(" ")
             : plik->checkState() == Qt::Checked                        ? QStringLiteral("+")
                                                                        : QStringLiteral("-");
-        out.append(znak + QLatin1Char(' ') + plik->text() + QStringLiteral(": ")
+        out.append(znak + QLatin1Char(' ') + plik->toolTip() + QStringLiteral(": ")
                    + f->Siatka->item(i, TImportEFakturFrm::kOpis)->text().left(40));
     }
     return out;
@@ -38,7 +38,7 @@ QStringList wykaz(TImportEFakturFrm *f)
 int wiersz(TImportEFakturFrm *f, const QString &koncowka)
 {
     for (int i = 0; i < f->Siatka->rowCount(); ++i)
-        if (f->Siatka->item(i, TImportEFakturFrm::kPlik)->text().endsWith(koncowka))
+        if (f->Siatka->item(i, TImportEFakturFrm::kPlik)->text() == koncowka)
             return i;
     return -1;
 }
@@ -99,7 +99,7 @@ void TestImportEFakturFrm::reviewUntickAndSave()
     TImportEFakturFrm *okno = program().Okna().ImportEFakturFrm;
     okno->wyborPlikow = [this] { return QStringList{m_zip}; };
     QStringList przed, poZapisie, ponownie;
-    QString tytul, statusPrzed, statusPo, statusPonownie;
+    QString tytul, statusPrzed, statusPo, statusPonownie, szczegoly;
     bool zapiszPusty = true, zapiszPonownie = true;
     int sprzedazeWLiscie = 0;
     otworzDokumenty(
@@ -114,6 +114,8 @@ void TestImportEFakturFrm::reviewUntickAndSave()
             f->PlikiBtn->click();
             przed = wykaz(f);
             statusPrzed = f->Status();
+            f->Siatka->setCurrentCell(wiersz(f, QStringLiteral("sprzedaz_eur_kurs.xml")), TImportEFakturFrm::kNumer);
+            szczegoly = f->SzczegolyLbl->text();
             // The correction is left for later.
             f->Siatka->item(wiersz(f, QStringLiteral("korekta_eur.xml")), TImportEFakturFrm::kPlik)->setCheckState(Qt::Unchecked);
             f->ZapiszBtn->click();
@@ -132,16 +134,18 @@ void TestImportEFakturFrm::reviewUntickAndSave()
     QCOMPARE(przed, (QStringList{
                         QString::fromUtf8("  faktury.zip/marzec/inny_dokument.xml: nie jest fakturą ustrukturyzowaną"),
                         QString::fromUtf8("+ faktury.zip/marzec/korekta_eur.xml: do wpisania"),
-                        QString::fromUtf8("+ faktury.zip/marzec/nabywca_zagraniczny.xml: do wpisania"),
+                        QString::fromUtf8("+ faktury.zip/marzec/nabywca_zagraniczny.xml: do wpisania (uwagi poniżej)"),
                         QString::fromUtf8("  faktury.zip/marzec/pln.xml: faktura w PLN – pominięta"),
                         QString::fromUtf8("+ faktury.zip/marzec/sprzedaz_eur.xml: do wpisania"),
-                        QString::fromUtf8("+ faktury.zip/marzec/sprzedaz_eur_kurs.xml: do wpisania"),
+                        QString::fromUtf8("+ faktury.zip/marzec/sprzedaz_eur_kurs.xml: do wpisania (uwagi poniżej)"),
                         QString::fromUtf8("  faktury.zip/marzec/uszkodzona.xml: plik nie jest poprawnym dokumentem XML ("),
-                        QString::fromUtf8("+ faktury.zip/marzec/zakup_usd.xml: do wpisania"),
+                        QString::fromUtf8("+ faktury.zip/marzec/zakup_usd.xml: do wpisania (uwagi poniżej)"),
                         QString::fromUtf8("  faktury.zip/marzec/zaliczka.xml: faktura zaliczkowa (ZAL) – nie jest wpis")}));
     QCOMPARE(statusPrzed, QString::fromUtf8("Do wpisania: 5 (sprzedaż 4, zakup 1). Pominięto: w PLN: 1, zaliczkowe i "
                                             "rozliczeniowe: 1, nie są fakturami ustrukturyzowanymi: 1. Błędy: 1. "
                                             "Zaznaczone faktury wpisuje „Zapisz”."));
+    QCOMPARE(szczegoly, QString::fromUtf8("faktury.zip/marzec/sprzedaz_eur_kurs.xml: do wpisania\nUwaga: Kurs NBP dla EUR z "
+                                          "dnia 05-03-2026 r. jest inny niż podany. Kontynuować mimo to?"));
     QCOMPARE(messages.lines(), QStringList{QString::fromUtf8("Informacja: Wpisano faktur: 4.")});
     QCOMPARE(poZapisie[1], QString::fromUtf8("- faktury.zip/marzec/korekta_eur.xml: nie zaznaczono – nie wpisano"));
     QCOMPARE(poZapisie[4], QString::fromUtf8("  faktury.zip/marzec/sprzedaz_eur.xml: wpisano"));

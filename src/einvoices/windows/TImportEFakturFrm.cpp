@@ -50,23 +50,33 @@ TImportEFakturFrm::TImportEFakturFrm(db::DbSession &sesja, QWidget *parent) : QD
     PonownieBtn = new QPushButton(QStringLiteral("Wczytaj &ponownie"), this);
     PonownieBtn->setObjectName(QStringLiteral("PonownieBtn"));
 
-    Siatka = new QTableWidget(0, kUwagi + 1, this);
+    Siatka = new QTableWidget(0, kOpis + 1, this);
     Siatka->setObjectName(QStringLiteral("Siatka"));
     Siatka->setHorizontalHeaderLabels({QStringLiteral("Plik"), QStringLiteral("Rodzaj"), QStringLiteral("Numer"),
                                        QStringLiteral("Kontrahent"), QStringLiteral("Data"), QStringLiteral("Waluta"),
                                        QStringLiteral("Netto"), QStringLiteral("VAT"), QStringLiteral("Kurs"),
-                                       QStringLiteral("Kurs z dnia"), QStringLiteral("Co się stanie"),
-                                       QStringLiteral("Uwagi")});
+                                       QStringLiteral("Kurs z dnia"), QStringLiteral("Co się stanie")});
     Siatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Siatka->setSelectionBehavior(QAbstractItemView::SelectRows);
     Siatka->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long paths keep the archive and the file's own name.
+    Siatka->setTextElideMode(Qt::ElideMiddle);
+    Siatka->setWordWrap(false);
     Siatka->verticalHeader()->setVisible(false);
     Siatka->verticalHeader()->setDefaultSectionSize(Siatka->fontMetrics().height() + 8);
     Siatka->horizontalHeader()->setStretchLastSection(true);
-    const int szerokosci[] = {230, 70, 130, 210, 85, 55, 95, 85, 70, 85, 260};
-    for (int k = 0; k < kUwagi; ++k)
+    const int szerokosci[] = {200, 90, 110, 160, 78, 50, 80, 70, 56, 78};
+    for (int k = 0; k < kOpis; ++k)
         Siatka->setColumnWidth(k, szerokosci[k]);
-    Siatka->setMinimumSize(1000, 320);
+    Siatka->setMinimumSize(1000, 300);
+    SzczegolyLbl = new QLabel(this);
+    SzczegolyLbl->setObjectName(QStringLiteral("SzczegolyLbl"));
+    SzczegolyLbl->setWordWrap(true);
+    SzczegolyLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SzczegolyLbl->setFrameShape(QFrame::StyledPanel);
+    SzczegolyLbl->setMargin(4);
+    SzczegolyLbl->setMinimumHeight(3 * SzczegolyLbl->fontMetrics().height() + 10);
+    SzczegolyLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     StatusLbl = new QLabel(this);
     StatusLbl->setObjectName(QStringLiteral("StatusLbl"));
@@ -88,8 +98,9 @@ TImportEFakturFrm::TImportEFakturFrm(db::DbSession &sesja, QWidget *parent) : QD
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(gora);
     layout->addWidget(Siatka, 1);
+    layout->addWidget(SzczegolyLbl);
     layout->addLayout(dol);
-    resize(1240, 560);
+    resize(1260, 620);
 
     wyborPlikow = [this] {
         return QFileDialog::getOpenFileNames(this, QStringLiteral("Wybierz e-faktury"), m_katalog,
@@ -103,6 +114,7 @@ TImportEFakturFrm::TImportEFakturFrm(db::DbSession &sesja, QWidget *parent) : QD
     connect(PonownieBtn, &QPushButton::clicked, this, UserAction::slot(this, &TImportEFakturFrm::WczytajPonownie));
     connect(ZapiszBtn, &QPushButton::clicked, this, UserAction::slot(this, &TImportEFakturFrm::ZapiszBtnClick));
     connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Siatka, &QTableWidget::currentCellChanged, this, [this] { pokazSzczegoly(); });
     connect(Siatka, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (item->column() != kPlik || !(item->flags() & Qt::ItemIsUserCheckable))
             return;
@@ -227,10 +239,9 @@ void TImportEFakturFrm::pokaz()
         const QString rodzaj = !faktura ? QString()
             : (p.kodOper == QLatin1String("S") ? QStringLiteral("sprzedaż") : QStringLiteral("zakup"))
                 + (p.rodzajFaktury == QLatin1String("VAT") ? QString() : QLatin1Char(' ') + p.rodzajFaktury);
-        QStringList uwagi;
-        for (const QString &u : p.uwagi + p.pytania)
-            uwagi.append(jednaLinia(u));
-        const QString teksty[] = {p.plik,
+        const bool uwagi = !p.uwagi.isEmpty() || !p.pytania.isEmpty();
+        // The file's own name; its folders and archive in the tool tip and below.
+        const QString teksty[] = {p.plik.section(QLatin1Char('/'), -1),
                                   rodzaj,
                                   p.numer,
                                   p.kontrahent,
@@ -240,9 +251,8 @@ void TImportEFakturFrm::pokaz()
                                   faktura ? FormatWAL(p.vat) : QString(),
                                   p.kurs.isZero() ? QString() : FormatKurs(p.kurs),
                                   DataNaStr(p.dataKursu),
-                                  jednaLinia(p.opis),
-                                  uwagi.join(QStringLiteral("; "))};
-        for (int k = 0; k <= kUwagi; ++k) {
+                                  jednaLinia(p.opis) + (uwagi ? QStringLiteral(" (uwagi poniżej)") : QString())};
+        for (int k = 0; k <= kOpis; ++k) {
             auto *item = new QTableWidgetItem(teksty[k]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (k == kNetto || k == kVat || k == kKurs)
@@ -255,8 +265,8 @@ void TImportEFakturFrm::pokaz()
                 item->setForeground(zielony);
             else if (p.stan != Stan::DoWpisania && p.stan != Stan::Wpisana)
                 item->setForeground(szary);
-            if (k == kOpis || k == kUwagi || k == kPlik)
-                item->setToolTip(k == kUwagi ? uwagi.join(QLatin1Char('\n')) : k == kOpis ? jednaLinia(p.opis) : p.plik);
+            if (k == kPlik || k == kKontrahent || k == kOpis)
+                item->setToolTip(k == kPlik ? p.plik : teksty[k]);
             Siatka->setItem(i, k, item);
         }
         // A tick for each invoice to enter; errors and what is skipped have none.
@@ -273,7 +283,24 @@ void TImportEFakturFrm::pokaz()
     if (m_wynik.niesprawdzone > 0)
         status += QStringLiteral(" Nie sprawdzono %1 e-faktur: za dużo błędów.").arg(m_wynik.niesprawdzone);
     StatusLbl->setText(status);
+    if (Siatka->rowCount() > 0 && Siatka->currentRow() < 0)
+        Siatka->setCurrentCell(0, kPlik);
+    pokazSzczegoly();
     ustawPrzyciski();
+}
+
+void TImportEFakturFrm::pokazSzczegoly()
+{
+    const int i = Siatka->currentRow();
+    if (i < 0 || static_cast<size_t>(i) >= m_wynik.pozycje.size()) {
+        SzczegolyLbl->clear();
+        return;
+    }
+    const ImportEFaktur::Pozycja &p = m_wynik.pozycje[static_cast<size_t>(i)];
+    QStringList linie{p.plik + QStringLiteral(": ") + jednaLinia(p.opis)};
+    for (const QString &u : p.uwagi + p.pytania)
+        linie.append(QStringLiteral("Uwaga: ") + jednaLinia(u));
+    SzczegolyLbl->setText(linie.join(QLatin1Char('\n')));
 }
 
 void TImportEFakturFrm::ustawPrzyciski()

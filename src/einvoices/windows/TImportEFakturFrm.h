@@ -45,13 +45,14 @@ public:
     std::function<QStringList()> wyborPlikow;
     std::function<QString()> wyborFolderu;
 
-    enum Kolumna { kPlik, kRodzaj, kNumer, kKontrahent, kData, kWaluta, kNetto, kVat, kKurs, kDzienKursu, kOpis, kUwagi };
+    enum Kolumna { kPlik, kRodzaj, kNumer, kKontrahent, kData, kWaluta, kNetto, kVat, kKurs, kDzienKursu, kOpis };
 
     QLabel *FirmaLbl;
     QPushButton *PlikiBtn;
     QPushButton *FolderBtn;
     QPushButton *PonownieBtn;
     QTableWidget *Siatka;
+    QLabel *SzczegolyLbl; // the current line in full: its file, what happens, the warnings
     QLabel *StatusLbl;
     QPushButton *ZapiszBtn;
     QPushButton *ZamknijBtn;
@@ -63,6 +64,7 @@ public slots:
 
 private:
     void pokaz();
+    void pokazSzczegoly();
     void ustawPrzyciski();
 
     db::DbSession &m_sesja;
