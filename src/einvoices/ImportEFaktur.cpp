@@ -11,7 +11,10 @@
 #include "entry/ImportDokumentow.h"
 #include "rates/PropozycjaKursu.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
+#include <functional>
 
 using namespace core;
 
@@ -167,7 +170,7 @@ Pozycja pozycja(const PlikiEFaktur::Plik &plik, const Firma &firma, rates::Zrodl
     // Without a proposal the batch entry refuses the invoice as the dialog's
     // "Wstaw kurs NBP" would.
     const std::optional<Currency> kursFaktury = f.kurs();
-    if (f.kursyWierszyRozne())
+    if (!f.kursWalutyZ && f.kursyWierszyRozne())
         z.uwagi.append(QStringLiteral("wiersze faktury podają różne kursy waluty (FaWiersz/KursWaluty) – wpisano kurs NBP."));
     QString kurs, dataKursu;
     if (!z.data.isNull()) {

@@ -95,6 +95,7 @@ private slots:
     void ratesTheInvoiceStates_data();
     void ratesTheInvoiceStates();
     void amountsOfTheInvoiceCurrency();
+    void correctionWithoutAmounts();
     void command();
     void ratesOfThePeriodAsTheDatabase();
 
@@ -471,6 +472,8 @@ void TestImportEFaktur::ratesTheInvoiceStates_data()
         << QStringList{QString::fromUtf8("Fa/KursWalutyZ: kurs 4.312350 zaokrąglono do 4,3124."), pytanie} << "4.3124";
     QTest::newRow("every line alike") << "" << QStringList{"4.3", "4.3000"} << "4,3000" << QStringList{pytanie} << "4.3";
     QTest::newRow("KursWalutyZ before the lines") << "4.29" << QStringList{"4.3", "4.3"} << "4,2900" << QStringList{pytanie} << "4.29";
+    QTest::newRow("KursWalutyZ before lines that differ") << "4.29" << QStringList{"4.3", "4.31"} << "4,2900"
+                                                          << QStringList{pytanie} << "4.29";
     const QString rozne = QString::fromUtf8("wiersze faktury podają różne kursy waluty (FaWiersz/KursWaluty) – wpisano kurs NBP.");
     QTest::newRow("lines differ: the NBP proposal") << "" << QStringList{"4.3", "4.31"} << "4,2540" << QStringList{rozne} << "4.254";
     QTest::newRow("a line without one: the NBP proposal") << "" << QStringList{"4.3", ""} << "4,2540" << QStringList{rozne} << "4.254";
@@ -521,6 +524,20 @@ void TestImportEFaktur::amountsOfTheInvoiceCurrency()
     // Net: 1 + 4 + 7 + 9 + 11 + 13..20 (+0.5); VAT: 2 + 5 + 8 + 10 + 12.
     QCOMPARE(FormatKwota(p.netto, 2, false), QStringLiteral("164,63"));
     QCOMPARE(FormatKwota(p.vat, 2, false), QStringLiteral("37,05"));
+}
+
+void TestImportEFaktur::correctionWithoutAmounts()
+{
+    // A correction of the buyer's data alone: nothing for the records, and
+    // no error that would stop the import.
+    EFakturyTestowe::Faktura f;
+    f.rodzaj = QStringLiteral("KOR");
+    f.kwoty = {{QStringLiteral("P_13_1"), QStringLiteral("0.00")}, {QStringLiteral("P_14_1"), QStringLiteral("0.00")}};
+    const ImportEFaktur::Wynik w = jedna(f);
+    QCOMPARE(w.pozycje[0].stan, Stan::BezKwot);
+    QCOMPARE(w.pozycje[0].opis, QString::fromUtf8("korekta bez zmiany kwot – nie jest wpisywana"));
+    QCOMPARE(w.bledy(), 0);
+    QCOMPARE(w.Podsumowanie(), QString::fromUtf8("Do wpisania: 0. Pominięto: korekty bez zmiany kwot: 1."));
 }
 
 void TestImportEFaktur::command()

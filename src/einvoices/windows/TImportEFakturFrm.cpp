@@ -6,7 +6,6 @@
 #include "core/gui/KursorOczekiwania.h"
 #include "core/gui/UserAction.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
