@@ -11,6 +11,8 @@ profile=${1:-run}
 packages=(
   # build
   cmake g++ make qt6-base-dev firebird-dev libqpdf-dev
+  # ZIP archives of e-invoices
+  libzip-dev
   # the embedded database engine and the Firebird tools
   firebird3.0-server-core firebird3.0-utils
   # the fonts the printed reports measure with, certificates for HTTPS

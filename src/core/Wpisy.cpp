@@ -25,13 +25,16 @@ Currency WpisanaKwota(const QString &tekst, int miejsca)
     const QRegularExpressionMatch m = wzor.match(t);
     if (!m.hasMatch())
         throw ConversionError(wCudzyslowie(tekst) + QStringLiteral(" nie jest poprawną liczbą."));
+    // Compiled once: a file of thousands of amounts parses each of them.
+    static const QRegularExpression odstepy(QStringLiteral("[ \\x{00A0}\\x{202F}]"));
+    static const QRegularExpression zera(QStringLiteral("^0+(?=\\d)"));
     QString calosc = m.captured(2);
-    calosc.remove(QRegularExpression(QStringLiteral("[ \\x{00A0}\\x{202F}]")));
+    calosc.remove(odstepy);
     QString ulamek = m.captured(3);
     if (ulamek.size() > miejsca)
         throw ConversionError(wCudzyslowie(tekst) + QStringLiteral(" ma więcej niż %1 miejsca po przecinku.").arg(miejsca));
     // At most 14 digits before the point: the largest NUMERIC(18,4) amount.
-    calosc.remove(QRegularExpression(QStringLiteral("^0+(?=\\d)")));
+    calosc.remove(zera);
     if (calosc.size() > 14)
         throw ConversionError(wCudzyslowie(tekst) + QStringLiteral(" jest zbyt dużą liczbą."));
     const qint64 raw = calosc.toLongLong() * Currency::Scale + ulamek.leftJustified(4, QLatin1Char('0')).toLongLong();

@@ -2,6 +2,7 @@
 
 #include "CliMessages.h"
 #include "core/Daty.h"
+#include "core/Kwoty.h"
 #include "core/TerminationSignals.h"
 #include "core/WersjaProgramu.h"
 #include "db/Connection.h"
@@ -16,6 +17,7 @@
 #include "db/SchemaVersion.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
+#include "einvoices/ImportEFaktur.h"
 #include "entry/ImportDokumentow.h"
 #include "documents/ListyDokumentow.h"
 #include "posting/Ksiegowanie.h"
@@ -116,6 +118,8 @@ int AdminTool::run(const QStringList &arguments)
         return restore(rest);
     if (command == QLatin1String("check-rates"))
         return checkRates(rest);
+    if (command == QLatin1String("import-invoices"))
+        return importInvoices(rest);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help"))
         return usage(0);
     if (command == QLatin1String("--version")) {
@@ -168,6 +172,10 @@ int AdminTool::usage(int code)
          "      sprawdza kursy dokumentów, operacji i rozliczeń miesiąca z tabelami NBP w bazie;\n"
          "      wiersz na każdą nieprawidłowość, z --out także PDF każdej firmy; kod wyjścia\n"
          "      0: bez nieprawidłowości, 4: są nieprawidłowości, 1: błąd\n"
+         "  dyferon-admin import-invoices --config PLIK --company NAZWA|ID [--dry-run] SCIEZKA...\n"
+         "      wprowadza faktury w walutach obcych z e-faktur (FA(3), FA(2)): plików XML, archiwów\n"
+         "      ZIP i folderów z nimi; wiersz na każdy plik; faktury już wprowadzone pomija; przy\n"
+         "      jakimkolwiek błędzie nie zapisuje niczego (kod wyjścia 1); --dry-run tylko sprawdza\n"
          "  dyferon-admin --version\n"
          "      pokazuje wersję programu\n";
     s.flush();
@@ -823,6 +831,72 @@ int AdminTool::checkRates(const QStringList &arguments)
         m_out.flush();
         sesja.Zamknij();
         return razem > 0 ? 4 : 0;
+    } catch (const AppError &e) {
+        return fail(e.message());
+    }
+}
+
+int AdminTool::importInvoices(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("Tylko sprawdza e-faktury, nic nie zapisuje."));
+    parser.addOption(dryRun);
+    parser.addPositionalArgument(QStringLiteral("SCIEZKA"), QStringLiteral("Pliki XML, archiwa ZIP albo foldery e-faktur."));
+    if (!parseCompany(parser, arguments, true))
+        return 1;
+    const QStringList sciezki = parser.positionalArguments();
+    if (sciezki.isEmpty())
+        return fail(QStringLiteral("Należy podać pliki XML, archiwa ZIP albo foldery e-faktur."));
+
+    using einvoices::ImportEFaktur;
+    try {
+        db::DbSession sesja;
+        sesja.Polacz(DatabaseFile, DatabaseUser, DatabasePassword);
+        if (!versionMatches(sesja.Database()))
+            return 1;
+        const QList<QPair<int, QString>> firmy = companies(sesja, parser.value(QStringLiteral("company")), false);
+        if (firmy.isEmpty())
+            return 1;
+        const int firmaId = firmy.first().first;
+        ImportEFaktur import(sesja);
+        ImportEFaktur::Wynik wynik = import.Wczytaj(firmaId, sciezki);
+        // A file that cannot be read stops the import as a refused invoice does.
+        const bool probne = parser.isSet(dryRun) || wynik.bledy() > 0;
+        import.Importuj(firmaId, wynik, probne);
+        sesja.Zamknij();
+
+        auto jednaLinia = [](QString t) { return t.replace(QLatin1Char('\r'), QLatin1Char(' ')); };
+        for (const ImportEFaktur::Pozycja &p : wynik.pozycje) {
+            QStringList pola{p.plik};
+            if (!p.kodOper.isEmpty())
+                pola << (p.kodOper == QLatin1String("S") ? QStringLiteral("sprzedaż") : QStringLiteral("zakup")) << p.numer
+                     << p.kontrahent << p.kodWal << FormatKwota(p.netto, 2, false) << FormatKwota(p.vat, 2, false)
+                     << (p.kurs.isZero() ? QString() : FormatKurs(p.kurs) + QStringLiteral(" z ") + DataNaStr(p.dataKursu));
+            pola << jednaLinia(p.opis);
+            m_out << pola.join(QStringLiteral(" | ")) << "\n";
+            for (const QString &u : p.uwagi + p.pytania)
+                m_out << "    uwaga: " << jednaLinia(u) << "\n";
+        }
+        m_out << wynik.Podsumowanie() << "\n";
+        if (wynik.bledy() > 0) {
+            m_out.flush();
+            for (const ImportEFaktur::Pozycja &p : wynik.pozycje)
+                if (p.stan == ImportEFaktur::Stan::Blad)
+                    m_err << "Błąd: " << p.plik << ": " << jednaLinia(p.opis) << "\n";
+            if (wynik.niesprawdzone > 0)
+                m_err << "Nie sprawdzono " << wynik.niesprawdzone << " e-faktur: za dużo błędów.\n";
+            m_err << "E-faktury zawierają błędy; nic nie zostało zapisane.\n";
+            m_err.flush();
+            return 1;
+        }
+        if (parser.isSet(dryRun))
+            m_out << "Sprawdzono bez błędów (nic nie zapisano, --dry-run).\n";
+        else if (wynik.liczba(ImportEFaktur::Stan::Wpisana) == 0)
+            m_out << "Nic nowego do wpisania do firmy " << firmy.first().second << ".\n";
+        else
+            m_out << "Zapisano w firmie " << firmy.first().second << ".\n";
+        m_out.flush();
+        return 0;
     } catch (const AppError &e) {
         return fail(e.message());
     }

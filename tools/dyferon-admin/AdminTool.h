@@ -45,6 +45,7 @@ private:
     // (and what to do) printed when it has not.
     bool versionMatches(db::Connection &connection);
     int checkRates(const QStringList &arguments);
+    int importInvoices(const QStringList &arguments);
     // Adds --config and --company, parses the arguments and reads the
     // configuration; false (the reason printed) when they are wrong.
     bool parseCompany(QCommandLineParser &parser, const QStringList &arguments, bool companyRequired);

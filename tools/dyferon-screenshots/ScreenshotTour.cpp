@@ -9,6 +9,7 @@
 #include "documents/windows/TKredytFrm.h"
 #include "documents/windows/TTransBankFrm.h"
 #include "documents/windows/TWyborWalutyFrm.h"
+#include "einvoices/windows/TImportEFakturFrm.h"
 #include "posting/Ksiegowanie.h"
 #include "posting/windows/TPrzebiegFrm.h"
 #include "reports/windows/TKontrolaKursowFrm.h"
@@ -47,11 +48,13 @@
 #include "core/Waluta.h"
 #include "db/BazaUzytkownika.h"
 #include "db/Tdm.h"
+#include "support/EFakturyTestowe.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
@@ -108,6 +111,64 @@ void ScreenshotTour::captureModal(const QString &name, const std::function<void(
         modal->close();
     });
     open();
+}
+
+bool ScreenshotTour::efaktury(const QString &zip)
+{
+    // The demo company's own invoices of the last days, as the national
+    // system gives them: sales and a purchase in foreign currencies, one at
+    // the invoice's own rate, a correction, one in PLN, an advance invoice
+    // and a file cut short.
+    const QDate dzis = QDate::currentDate();
+    auto dzien = [&](int przed) { return dzis.addDays(-przed).toString(Qt::ISODate); };
+    const QString nip = QStringLiteral("5261040828");
+    QList<QPair<QString, QByteArray>> czlonki;
+    auto dodaj = [&](const QString &nazwa, EFakturyTestowe::Faktura f) {
+        czlonki.append({QStringLiteral("KSeF/") + nazwa, EFakturyTestowe::Xml(f)});
+    };
+    EFakturyTestowe::Faktura f;
+    f.nipSprzedawcy = nip;
+    f.nazwaSprzedawcy = QStringLiteral("Przykładowa Spółka z o.o.");
+    f.nazwaNabywcy = QStringLiteral("Hansa Logistik GmbH");
+    f.numer = QStringLiteral("FV 130/2026");
+    f.p1 = dzien(6);
+    f.kwoty = {{QStringLiteral("P_13_6_2"), QStringLiteral("8400.00")}};
+    dodaj(QStringLiteral("FV_130_2026.xml"), f);
+    f.numer = QStringLiteral("FV 131/2026");
+    f.nipNabywcy = QStringLiteral("6761012126");
+    f.nazwaNabywcy = QStringLiteral("Nowak Transport Sp.j.");
+    f.p1 = dzien(5);
+    f.kwoty = {{QStringLiteral("P_13_1"), QStringLiteral("2150.00")}, {QStringLiteral("P_14_1"), QStringLiteral("494.50")}};
+    f.kursWalutyZ = QStringLiteral("4.3100");
+    dodaj(QStringLiteral("FV_131_2026.xml"), f);
+    f.kursWalutyZ.clear();
+    f.numer = QStringLiteral("FK 4/2026");
+    f.rodzaj = QStringLiteral("KOR");
+    f.p1 = dzien(3);
+    f.kwoty = {{QStringLiteral("P_13_1"), QStringLiteral("-150.00")}, {QStringLiteral("P_14_1"), QStringLiteral("-34.50")}};
+    dodaj(QStringLiteral("FK_4_2026.xml"), f);
+    f.rodzaj = QStringLiteral("ZAL");
+    f.numer = QStringLiteral("FZAL 7/2026");
+    f.kwoty = {{QStringLiteral("P_13_1"), QStringLiteral("1000.00")}, {QStringLiteral("P_14_1"), QStringLiteral("230.00")}};
+    dodaj(QStringLiteral("FZAL_7_2026.xml"), f);
+    f.rodzaj = QStringLiteral("VAT");
+    f.fa2 = true;
+    f.nipSprzedawcy = QStringLiteral("7770001111");
+    f.nazwaSprzedawcy = QStringLiteral("Amber Trade Sp. z o.o.");
+    f.nipNabywcy = nip;
+    f.nazwaNabywcy = QStringLiteral("Przykładowa Spółka z o.o.");
+    f.waluta = QStringLiteral("USD");
+    f.numer = QStringLiteral("FZ/2026/0512");
+    f.p1 = dzien(4);
+    f.p6 = dzien(5);
+    f.kwoty = {{QStringLiteral("P_13_1"), QStringLiteral("3120.40")}, {QStringLiteral("P_14_1"), QStringLiteral("717.69")}};
+    dodaj(QStringLiteral("FZ_2026_0512.xml"), f);
+    f.waluta = QStringLiteral("PLN");
+    f.numer = QStringLiteral("88/2026");
+    f.p6.clear();
+    dodaj(QStringLiteral("88_2026.xml"), f);
+    czlonki.append({QStringLiteral("KSeF/FV_132_2026.xml"), EFakturyTestowe::Xml(f).left(600)});
+    return EFakturyTestowe::Zip(zip, czlonki);
 }
 
 int ScreenshotTour::run()
@@ -307,6 +368,24 @@ int ScreenshotTour::run()
         captureModal(QStringLiteral("rate-check"), [&] {
             okna.KontrolaKursowFrm().Execute(Global.aktFirmaId(), firma, dzis.year(), dzis.month());
         });
+    }
+
+    // The review of e-invoices read from a ZIP archive (nothing stored).
+    {
+        QTemporaryDir katalog;
+        const QString zip = katalog.filePath(QStringLiteral("KSeF-faktury.zip"));
+        if (!efaktury(zip))
+            m_failed.append(zip);
+        captureModal(
+            QStringLiteral("einvoices-review"),
+            [&] { okna.ImportEFakturFrm().Execute(Global.aktFirmaId(), Global.aktFirmaNzw()); },
+            [&](QWidget *w) {
+                auto *okno = static_cast<einvoices::TImportEFakturFrm *>(w);
+                okno->Wczytaj({zip});
+                for (int i = 0; i < okno->Siatka->rowCount(); ++i)
+                    if (okno->Siatka->item(i, einvoices::TImportEFakturFrm::kNumer)->text() == QLatin1String("FV 131/2026"))
+                        okno->Siatka->setCurrentCell(i, einvoices::TImportEFakturFrm::kNumer);
+            });
     }
 
     // A posting run of the demo company, then its reversal: the data end as

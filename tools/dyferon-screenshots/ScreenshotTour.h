@@ -26,6 +26,8 @@ private:
     // `prepare` sets the dialog up before the picture.
     void captureModal(const QString &name, const std::function<void()> &open,
                       const std::function<void(QWidget *)> &prepare = {});
+    // A ZIP archive of the demo company's e-invoices; false when it could not be written.
+    static bool efaktury(const QString &zip);
 
     app::DyferonProgram &m_program;
     QString m_out;

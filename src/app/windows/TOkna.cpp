@@ -18,6 +18,7 @@
 #include "documents/windows/TTransBankFrm.h"
 #include "documents/windows/TWyborWalutyFrm.h"
 #include "db/Konfig.h"
+#include "einvoices/windows/TImportEFakturFrm.h"
 #include "db/Tdm.h"
 #include "posting/windows/PrzebiegKsiegowania.h"
 #include "posting/windows/PrzebiegOdksiegowania.h"
@@ -157,9 +158,15 @@ documents::TDokumTbl &TOkna::DokumTbl()
             else
                 RozliczFrm().Popraw(rozliczId);
         };
+        wyjscia.importEFaktur = [this](int firmaId) { return ImportEFakturFrm().Execute(firmaId, core::Global.aktFirmaNzw()); };
         w->setWyjscia(wyjscia);
         return w;
     });
+}
+
+einvoices::TImportEFakturFrm &TOkna::ImportEFakturFrm()
+{
+    return okno(m_importEFakturFrm, [this] { return new einvoices::TImportEFakturFrm(m_dm, m_mainWindow); });
 }
 
 settlements::TRozliczFrm &TOkna::RozliczFrm()

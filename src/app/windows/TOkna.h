@@ -32,6 +32,9 @@ class TPodsumowanieKontaFrm;
 class TPodsumowanieMiesFrm;
 class TWartPLNDrukFrm;
 }
+namespace einvoices {
+class TImportEFakturFrm;
+}
 namespace posting {
 class TPrzebiegFrm;
 }
@@ -112,6 +115,7 @@ public:
     reports::TPodsumowanieMiesFrm &PodsumowanieMiesFrm();
     reports::TWartPLNDrukFrm &WartPLNDrukFrm();
     reports::TKontrolaKursowFrm &KontrolaKursowFrm();
+    einvoices::TImportEFakturFrm &ImportEFakturFrm();
 
 private:
     // The window, made by `nowe` the first time.
@@ -153,6 +157,7 @@ private:
     reports::TPodsumowanieMiesFrm *m_podsumowanieMiesFrm = nullptr;
     reports::TWartPLNDrukFrm *m_wartPLNDrukFrm = nullptr;
     reports::TKontrolaKursowFrm *m_kontrolaKursowFrm = nullptr;
+    einvoices::TImportEFakturFrm *m_importEFakturFrm = nullptr;
     // The windows made so far, in the order they were made (a window made
     // after the windows it uses goes before them).
     QList<QPointer<QWidget>> m_utworzone;

@@ -109,8 +109,14 @@ TDokumTbl::TDokumTbl(db::DbSession &sesja, ListyDokumentow &listy, TWyborWalutyF
     Zakladki->setCurrentIndex(0);
     ZakladkiDyferon->setCurrentIndex(0);
 
+    // Invoices of structured e-invoice files (the e-invoice library's window).
+    ImportEFakturBtn = new QPushButton(QStringLiteral("Importuj e-faktury..."), this);
+    ImportEFakturBtn->setObjectName(QStringLiteral("ImportEFakturBtn"));
+    connect(ImportEFakturBtn, &QPushButton::clicked, this, UserAction::slot(this, &TDokumTbl::ImportEFakturBtnClick));
+
     auto *gora = new QHBoxLayout;
     gora->addWidget(WydrukiBtn);
+    gora->addWidget(ImportEFakturBtn);
     gora->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(gora);
@@ -540,6 +546,15 @@ void TDokumTbl::KontoSumaBtnClick()
 {
     if (m_wyjscia.podsumowanieKonta)
         m_wyjscia.podsumowanieKonta(Global.aktFirmaId());
+}
+
+void TDokumTbl::ImportEFakturBtnClick()
+{
+    if (!m_wyjscia.importEFaktur || !m_wyjscia.importEFaktur(Global.aktFirmaId()))
+        return;
+    // The invoices entered, in the list of the kind shown.
+    m_listy.Otworz_qTrans(Global.aktFirmaId(), WyznAktOperacja());
+    UstawPrzyciski();
 }
 
 void TDokumTbl::wydruk(const QString &akcja)

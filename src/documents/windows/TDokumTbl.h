@@ -51,6 +51,8 @@ public:
         std::function<void(const QString &akcja)> wydruk;
         // The correction of a settlement (of a loan: a repayment) of the document.
         std::function<void(int transId, int rozliczId, core::TOperacja operacja)> poprawRozliczenie;
+        // "Importuj e-faktury..." for the company: true when anything was stored.
+        std::function<bool(int firmaId)> importEFaktur;
     };
 
     TDokumTbl(db::DbSession &sesja, ListyDokumentow &listy, TWyborWalutyFrm &wyborWaluty, TDokumFrm &dokumFrm,
@@ -72,6 +74,7 @@ public:
     void PoprawPozycje(int transId, int rozliczId, const QString &kodOper);
 
     QToolButton *WydrukiBtn;
+    QPushButton *ImportEFakturBtn;
     QAction *actDruk_Wylicz;
     QAction *actDruk_RR_Og;
     QAction *actDruk_SP_Og;
@@ -113,6 +116,7 @@ public slots:
     void RozliczBtnClick();
     void SumaMiesBtnClick();
     void KontoSumaBtnClick();
+    void ImportEFakturBtnClick();
     void OpiszTabeleRR();
     void OpiszTabeleSP();
 
